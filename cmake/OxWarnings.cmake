@@ -1,0 +1,2 @@
+# Warnings for every target of ours.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test, benchmark and fuzz.
+# Idempotent; run as root on Debian 12.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # test and benchmark frameworks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6 for the platform layer, the canvas and the image readers
+  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  # JPEG 2000
+  libopenjp2-7-dev libopenjp2-tools
+  # fonts the text tests rely on
+  fonts-dejavu-core
+  # independent writers and readers that make test fixtures and check our files
+  imagemagick icnsutils icoutils python3-pil python3-gi gir1.2-gdkpixbuf-2.0
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
