@@ -76,11 +76,11 @@ class ToxBinaryWriter {
   // Values: a kind byte and its payload.
   void WriteNull();
   void WriteNil();
-  void WriteListBegin();                  // then values, then WriteEnd
-  void WriteInteger(int64_t value);       // the smallest of int8, int16, int32, int64
-  void WriteFloat(double value);          // extended
+  void WriteListBegin();             // then values, then WriteEnd
+  void WriteInteger(int64_t value);  // the smallest of int8, int16, int32, int64
+  void WriteFloat(double value);     // extended
   void WriteSingle(float value);
-  void WriteCurrency(int64_t scaled);     // value × 10000
+  void WriteCurrency(int64_t scaled);  // value × 10000
   void WriteDate(double value);
   void WriteQWord(uint64_t value);
   void WriteString(std::string_view utf8);  // string up to 255 bytes, else long string
@@ -91,8 +91,8 @@ class ToxBinaryWriter {
   void WriteBoolean(bool value);
   void WriteBinary(const void* data, size_t size);
   void WriteSet(const std::vector<std::string>& members);
-  void WriteCollectionBegin();  // then items, then WriteEnd
-  void WriteItemBegin();        // the byte 1; then properties, then WriteEnd
+  void WriteCollectionBegin();         // then items, then WriteEnd
+  void WriteItemBegin();               // the byte 1; then properties, then WriteEnd
   void WriteItemOrder(int64_t order);  // optional, before WriteItemBegin
 
   void WriteKind(ToxValueKind kind);
@@ -123,12 +123,12 @@ class ToxBinaryReader {
   ToxValueKind ReadKind();
 
   // Typed reads: consume a whole value, converting where the kinds allow.
-  int64_t ReadInteger();       // int8, int16, int32, int64, qword (in range)
-  double ReadFloat();          // any numeric kind: integers, extended, single, currency, date
-  bool ReadBoolean();          // false, true
-  std::string ReadString();    // any string kind, as UTF-8
-  WideString ReadWideString(); // any string kind, as UTF-16
-  std::string ReadIdent();     // identifier; also false, true, nil, null as their names
+  int64_t ReadInteger();        // int8, int16, int32, int64, qword (in range)
+  double ReadFloat();           // any numeric kind: integers, extended, single, currency, date
+  bool ReadBoolean();           // false, true
+  std::string ReadString();     // any string kind, as UTF-8
+  WideString ReadWideString();  // any string kind, as UTF-16
+  std::string ReadIdent();      // identifier; also false, true, nil, null as their names
   std::vector<std::string> ReadSet();
   std::vector<uint8_t> ReadBinary();
   void ReadListBegin();

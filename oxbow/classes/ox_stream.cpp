@@ -41,7 +41,9 @@ size_t ToxMemoryStream::Write(const void* buffer, size_t count) {
   return count;
 }
 
-void ToxMemoryStream::SetPosition(int64_t position) { position_ = std::max<int64_t>(0, position); }
+void ToxMemoryStream::SetPosition(int64_t position) {
+  position_ = std::max<int64_t>(0, position);
+}
 
 void ToxMemoryStream::Clear() {
   data_.clear();
@@ -70,15 +72,21 @@ ToxFileStream::~ToxFileStream() {
   if (file_) std::fclose(file_);
 }
 
-size_t ToxFileStream::Read(void* buffer, size_t count) { return std::fread(buffer, 1, count, file_); }
+size_t ToxFileStream::Read(void* buffer, size_t count) {
+  return std::fread(buffer, 1, count, file_);
+}
 
 size_t ToxFileStream::Write(const void* buffer, size_t count) {
   return std::fwrite(buffer, 1, count, file_);
 }
 
-int64_t ToxFileStream::Position() const { return ftello(file_); }
+int64_t ToxFileStream::Position() const {
+  return ftello(file_);
+}
 
-void ToxFileStream::SetPosition(int64_t position) { fseeko(file_, position, SEEK_SET); }
+void ToxFileStream::SetPosition(int64_t position) {
+  fseeko(file_, position, SEEK_SET);
+}
 
 int64_t ToxFileStream::Size() const {
   off_t here = ftello(file_);

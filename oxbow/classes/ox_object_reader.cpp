@@ -1,0 +1,203 @@
+#include "oxbow/classes/ox_object_reader.h"
+
+#include <memory>
+
+#include "oxbow/classes/ox_collection.h"
+
+namespace oxbow {
+
+void ToxObjectReader::ReadRoot(ToxComponent& root) {
+  root_ = &root;
+  loaded_.clear();
+  fixups_.clear();
+  struct Completion {
+    ToxObjectReader& r;
+    ~Completion() { r.CompleteLoading(); }
+  } completion{*this};
+
+  reader_.ReadSignature();
+  ToxObjectHeader header = reader_.ReadObjectHeader();
+  root.BeginLoading();
+  loaded_.push_back(&root);
+  if (!options_.clear_names) root.SetName(header.object_name);
+  ReadProperties(root, &root, 0);
+  ReadChildren(root, 0);
+}
+
+void ToxObjectReader::CompleteLoading() {
+  for (const Fixup& f : fixups_) {
+    try {
+      f.property->set_component(*f.object, FindReferenced(f.name));
+    } catch (const std::exception&) {
+      // A reference that does not fit stays unset, like any property that cannot be read.
+    }
+  }
+  fixups_.clear();
+  for (ToxComponent* c : loaded_) c->EndReading();
+  for (ToxComponent* c : loaded_) {
+    try {
+      c->Loaded();
+    } catch (const std::exception&) {
+      // Reading never raises for what the objects do with their values.
+    }
+  }
+  loaded_.clear();
+}
+
+ToxComponent* ToxObjectReader::FindReferenced(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  if (SameText(root_->Name(), name)) return root_;
+  return root_->FindComponent(name);
+}
+
+void ToxObjectReader::ReadChildren(ToxComponent& parent, int depth) {
+  while (!reader_.EndOfList()) ReadComponent(parent, depth + 1);
+  reader_.ReadEnd();
+}
+
+void ToxObjectReader::ReadComponent(ToxComponent& parent, int depth) {
+  if (depth > kMaxDepth) throw ToxReadError("Objects nested too deeply");
+  ToxObjectHeader header = reader_.ReadObjectHeader();
+  const ToxClassInfo* info = FindClass(header.class_name);
+  std::unique_ptr<ToxPersistent> created(info ? info->Create(root_) : nullptr);
+  auto component = dynamic_cast<ToxComponent*>(created.get());
+  if (!component) {
+    created.reset();
+    SkipObjectBody(depth);
+    return;
+  }
+  created.release();  // owned by the root from here on
+  component->BeginLoading();
+  loaded_.push_back(component);
+  if (!options_.clear_names) component->SetName(header.object_name);
+  component->SetParentComponent(&parent);
+  ReadProperties(*component, component, depth);
+  ReadChildren(*component, depth);
+}
+
+void ToxObjectReader::SkipObjectBody(int depth) {
+  while (!reader_.EndOfList()) reader_.SkipProperty();
+  reader_.ReadEnd();
+  while (!reader_.EndOfList()) {
+    if (depth + 1 > kMaxDepth) throw ToxReadError("Objects nested too deeply");
+    reader_.ReadObjectHeader();
+    SkipObjectBody(depth + 1);
+  }
+  reader_.ReadEnd();
+}
+
+void ToxObjectReader::ReadProperties(ToxPersistent& object, ToxComponent* component, int depth) {
+  while (!reader_.EndOfList()) ReadProperty(object, component, depth);
+  reader_.ReadEnd();
+}
+
+void ToxObjectReader::ReadProperty(ToxPersistent& object, ToxComponent* component, int depth) {
+  std::string path = reader_.ReadPropertyName();
+  int64_t start = stream_.Position();
+  try {
+    ReadPropertyValue(object, component, path, depth);
+  } catch (const std::exception&) {
+    // Unknown property or a value it cannot take: skip the value. A stream too broken to skip
+    // raises from SkipValue and ends the reading.
+    stream_.SetPosition(start);
+    reader_.SkipValue();
+  }
+}
+
+void ToxObjectReader::ReadPropertyValue(ToxPersistent& object, ToxComponent* component,
+                                        const std::string& path, int depth) {
+  ToxPropertyTarget target = ResolvePropertyPath(object, path);
+  if (!target) throw ToxPropertyError("Unknown property " + path);
+  if (!target.property) {
+    ToxDefinedProperty defined;
+    FindDefinedProperty(*target.object, target.defined_name, defined);
+    if (defined.binary) {
+      ToxMemoryStream payload(reader_.ReadBinary());
+      if (defined.read_binary) defined.read_binary(payload);
+    } else if (defined.read) {
+      defined.read(reader_);
+    } else {
+      throw ToxPropertyError("Property " + path + " cannot be read");
+    }
+    return;
+  }
+  const ToxPropertyInfo& p = *target.property;
+  switch (p.kind) {
+    case ToxPropKind::Collection:
+      ReadCollection(*p.object(*target.object), depth);
+      return;
+    case ToxPropKind::Object:
+      throw ToxPropertyError("Property " + path + " holds an object");
+    case ToxPropKind::Component: {
+      ToxValue value = ReadValue(reader_);
+      if (std::holds_alternative<std::monostate>(value)) {
+        p.set_component(*target.object, nullptr);
+      } else if (auto id = std::get_if<ToxIdent>(&value)) {
+        // Components may refer to ones stored after them: resolve when the tree is complete.
+        // Collection items may be replaced while reading, so they resolve at once.
+        if (component)
+          fixups_.push_back({target.object, &p, id->name});
+        else
+          p.set_component(*target.object, FindReferenced(id->name));
+      } else {
+        throw ToxPropertyError("Property " + path + " needs a component name");
+      }
+      return;
+    }
+    case ToxPropKind::Event: {
+      std::string method = reader_.ReadIdent();
+      std::any handler = root_->MethodAddress(method);
+      if (!handler.has_value()) throw ToxPropertyError("Method " + method + " not found");
+      p.bind_event(*target.object, method, handler);
+      return;
+    }
+    default:
+      p.set(*target.object, ReadValue(reader_));
+  }
+}
+
+void ToxObjectReader::ReadCollection(ToxPersistent& object, int depth) {
+  auto collection = dynamic_cast<ToxCollection*>(&object);
+  if (!collection) throw ToxPropertyError("Not a collection");
+  if (depth > kMaxDepth) throw ToxReadError("Values nested too deeply");
+  reader_.ReadCollectionBegin();
+  struct UpdateGuard {
+    ToxCollection& c;
+    ~UpdateGuard() { c.EndUpdate(); }
+  };
+  collection->BeginUpdate();
+  UpdateGuard guard{*collection};
+  collection->Clear();
+  while (reader_.ReadItemBegin()) ReadProperties(collection->Add(), nullptr, depth + 1);
+  reader_.ReadEnd();
+}
+
+std::string PeekRootClassName(ToxStream& stream) {
+  int64_t start = stream.Position();
+  struct Rewind {
+    ToxStream& s;
+    int64_t at;
+    ~Rewind() { s.SetPosition(at); }
+  } rewind{stream, start};
+  ToxBinaryReader reader(stream);
+  reader.ReadSignature();
+  return reader.ReadObjectHeader().class_name;
+}
+
+ToxComponent* CreateComponentFromStream(ToxComponent* owner, ToxStream& stream,
+                                        ToxReadOptions options) {
+  try {
+    const ToxClassInfo* info = FindClass(PeekRootClassName(stream));
+    if (!info) return nullptr;
+    std::unique_ptr<ToxPersistent> created(info->Create(owner));
+    auto component = dynamic_cast<ToxComponent*>(created.get());
+    if (!component) return nullptr;
+    ToxObjectReader(stream, options).ReadRoot(*component);
+    created.release();
+    return component;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace oxbow

@@ -1,0 +1,111 @@
+#include "oxbow/classes/ox_object_writer.h"
+
+#include "oxbow/classes/ox_collection.h"
+#include "oxbow/classes/ox_property_path.h"
+
+namespace oxbow {
+
+namespace {
+
+class WritingFiler : public ToxFiler {
+ public:
+  WritingFiler(ToxBinaryWriter& writer, const std::string& prefix)
+      : writer_(writer), prefix_(prefix) {}
+
+  void DefineProperty(const std::string& name, const ReadProc&, const WriteProc& write,
+                      bool has_data) override {
+    if (!has_data || !write) return;
+    writer_.WritePropertyName(prefix_ + name);
+    write(writer_);
+  }
+  void DefineBinaryProperty(const std::string& name, const StreamProc&, const StreamProc& write,
+                            bool has_data) override {
+    if (!has_data || !write) return;
+    ToxMemoryStream payload;
+    write(payload);
+    writer_.WritePropertyName(prefix_ + name);
+    writer_.WriteBinary(payload.Bytes().data(), payload.Bytes().size());
+  }
+
+ private:
+  ToxBinaryWriter& writer_;
+  const std::string& prefix_;
+};
+
+}  // namespace
+
+void ToxObjectWriter::WriteRoot(ToxComponent& root) {
+  root_ = &root;
+  writer_.WriteSignature();
+  WriteComponent(root);
+}
+
+void ToxObjectWriter::WriteComponent(ToxComponent& component) {
+  ToxObjectHeader header;
+  header.class_name = component.ClassName();
+  header.object_name = component.Name();
+  writer_.WriteObjectHeader(header);
+  WriteProperties(component, "");
+  writer_.WriteEnd();
+  component.GetChildren([this](ToxComponent* child) { WriteComponent(*child); }, root_);
+  writer_.WriteEnd();
+}
+
+void ToxObjectWriter::WriteProperties(ToxPersistent& object, const std::string& prefix) {
+  for (const ToxPropertyInfo* p : object.ClassInfo().AllProperties())
+    if (p->IsStored(object)) WriteProperty(object, *p, prefix);
+  WriteDefinedProperties(object, prefix);
+}
+
+void ToxObjectWriter::WriteProperty(ToxPersistent& object, const ToxPropertyInfo& p,
+                                    const std::string& prefix) {
+  std::string path = prefix + p.name;
+  switch (p.kind) {
+    case ToxPropKind::Object:
+      if (ToxPersistent* sub = p.object(object)) WriteProperties(*sub, path + ".");
+      return;
+    case ToxPropKind::Collection: {
+      auto collection = dynamic_cast<ToxCollection*>(p.object(object));
+      if (!collection || collection->Count() == 0) return;
+      writer_.WritePropertyName(path);
+      writer_.WriteCollectionBegin();
+      for (int i = 0; i < collection->Count(); ++i) {
+        writer_.WriteItemBegin();
+        WriteProperties(*collection->Items(i), "");
+        writer_.WriteEnd();
+      }
+      writer_.WriteEnd();
+      return;
+    }
+    case ToxPropKind::Component: {
+      ToxComponent* target = p.get_component(object);
+      if (!target || target->Name().empty()) return;
+      writer_.WritePropertyName(path);
+      writer_.WriteIdent(target->Name());
+      return;
+    }
+    case ToxPropKind::Event: {
+      ToxValue name = p.get(object);
+      const std::string& method = std::get<ToxIdent>(name).name;
+      if (method.empty()) return;
+      writer_.WritePropertyName(path);
+      writer_.WriteIdent(method);
+      return;
+    }
+    default:
+      if (!p.get || p.IsDefault(object)) return;
+      writer_.WritePropertyName(path);
+      WriteValue(writer_, p.get(object));
+  }
+}
+
+void ToxObjectWriter::WriteDefinedProperties(ToxPersistent& object, const std::string& prefix) {
+  WritingFiler filer(writer_, prefix);
+  object.DefineProperties(filer);
+}
+
+void WriteComponentToStream(ToxStream& stream, ToxComponent& root) {
+  ToxObjectWriter(stream).WriteRoot(root);
+}
+
+}  // namespace oxbow
