@@ -10,7 +10,8 @@ namespace oxbow {
 void ObjectTextToBinary(ToxStream& text, ToxStream& binary);
 
 // Reads one binary stream (signature included) from Binary and appends its text form (UTF-8,
-// two-space indentation, LF line ends; reading accepts CR LF too) to Text. Raises ToxReadError on malformed input.
+// two-space indentation, LF line ends; reading accepts CR LF too) to Text. Raises ToxReadError on
+// malformed input.
 void ObjectBinaryToText(ToxStream& binary, ToxStream& text);
 
 }  // namespace oxbow
