@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
@@ -23,19 +24,14 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// Converts into a temporary file beside Output, then renames it over Output.
-int Convert(const std::filesystem::path& input, const std::filesystem::path& output) {
-  oxbow::ToxMemoryStream binary;
-  {
-    oxbow::ToxFileStream text(input, oxbow::ToxFileStream::Mode::Read);
-    oxbow::ObjectTextToBinary(text, binary);
-  }
+// Writes Bytes into a temporary file beside Output, then renames it over Output.
+void WriteReplacing(const std::vector<uint8_t>& bytes, const std::filesystem::path& output) {
   std::filesystem::path temporary = output;
   temporary += ".tmp" + std::to_string(getpid());
   try {
     {
       oxbow::ToxFileStream file(temporary, oxbow::ToxFileStream::Mode::Create);
-      file.WriteBuffer(binary.Bytes().data(), binary.Bytes().size());
+      file.WriteBuffer(bytes.data(), bytes.size());
     }
     std::filesystem::rename(temporary, output);
   } catch (...) {
@@ -43,7 +39,6 @@ int Convert(const std::filesystem::path& input, const std::filesystem::path& out
     std::filesystem::remove(temporary, ignored);
     throw;
   }
-  return 0;
 }
 
 }  // namespace
@@ -57,9 +52,17 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  oxbow::ToxMemoryStream binary;
   try {
-    return Convert(argv[1], argv[2]);
+    oxbow::ToxFileStream text(argv[1], oxbow::ToxFileStream::Mode::Read);
+    oxbow::ObjectTextToBinary(text, binary);
   } catch (const std::exception& error) {
     return Fail(std::string(argv[1]) + ": " + error.what());
   }
+  try {
+    WriteReplacing(binary.Bytes(), argv[2]);
+  } catch (const std::exception& error) {
+    return Fail(std::string("cannot write ") + argv[2] + ": " + error.what());
+  }
+  return 0;
 }

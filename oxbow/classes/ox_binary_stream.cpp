@@ -311,7 +311,6 @@ void ToxBinaryReader::ReadSignature() {
 
 ToxObjectHeader ToxBinaryReader::ReadObjectHeader() {
   ToxObjectHeader header;
-  Require(1);
   uint8_t first = ReadByte();
   if ((first & 0xF0) == 0xF0) {
     header.flags = first & 0x0F;

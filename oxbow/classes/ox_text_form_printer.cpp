@@ -64,15 +64,6 @@ std::string FormatFloat(double value) {
   return text;
 }
 
-// The exact decimal value of a currency (value × 10000), such as 12.3456 or -1.5.
-std::string FormatCurrency(int64_t scaled) {
-  uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : scaled;
-  std::string text = (scaled < 0 ? "-" : "") + std::to_string(magnitude / 10000);
-  std::string fraction = std::to_string(magnitude % 10000 + 10000).substr(1);
-  while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
-  return text + "." + fraction;
-}
-
 class TextFormPrinter {
  public:
   explicit TextFormPrinter(ToxStream& binary) : reader_(binary) {}
@@ -96,6 +87,8 @@ class TextFormPrinter {
     Check(header.object_name.empty() || IsPlainIdentifier(header.object_name),
           "Object name cannot be written as text");
     Check(IsPlainIdentifier(header.class_name), "Class name cannot be written as text");
+    Check(!(header.flags & ffInline) || !SameText(header.object_name, "inherited"),
+          "Object name cannot be written as text");
     Indent(level);
     if ((header.flags & ffInline) && (header.flags & ffInherited)) {
       out_ += "inline inherited ";
@@ -149,15 +142,9 @@ class TextFormPrinter {
         out_ += std::to_string(value);
         return;
       }
-      case ToxValueKind::Currency: {
-        reader_.ReadKind();
-        uint8_t bytes[8];
-        reader_.ReadRaw(bytes, 8);
-        uint64_t value = 0;
-        for (int i = 7; i >= 0; --i) value = value << 8 | bytes[i];
-        out_ += FormatCurrency(static_cast<int64_t>(value));
-        return;
-      }
+      // A currency prints as its decimal value: value / 10000 rounded once to a double, so that
+      // it reads back as a float with the same text.
+      case ToxValueKind::Currency:
       case ToxValueKind::Extended:
       case ToxValueKind::Single:
       case ToxValueKind::Date:

@@ -66,12 +66,15 @@ class TextFormParser {
     if (depth > kMaxTextFormObjectNesting) lexer_.Fail(line, "objects nested too deeply");
     ToxObjectHeader header;
     if (!PeekObjectKeyword()) lexer_.Fail(line, "'object' expected");
-    // Up to two keywords: "inline inherited Name: Class" keeps both flags.
-    for (int keywords = 0; keywords < 2 && PeekObjectKeyword(); ++keywords) {
-      if (keywords == 1 && lexer_.Peek(1).kind != ToxTextToken::Ident) break;
-      std::string word = lexer_.Next().text;
-      if (SameText(word, "inherited")) header.flags |= ffInherited;
-      if (SameText(word, "inline")) header.flags |= ffInline;
+    // "inline inherited" sets both flags; an inline object cannot be named "inherited".
+    std::string keyword = lexer_.Next().text;
+    if (SameText(keyword, "inherited")) header.flags |= ffInherited;
+    if (SameText(keyword, "inline")) {
+      header.flags |= ffInline;
+      if (PeekKeyword("inherited")) {
+        lexer_.Next();
+        header.flags |= ffInherited;
+      }
     }
     if (!lexer_.Peek().IsSymbol(':')) header.object_name = ExpectName(false, "object name");
     Expect(':');

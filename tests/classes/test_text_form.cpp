@@ -224,8 +224,23 @@ TEST(TextForm, UnprintableBinaryIsRefused) {
       {'T', 'P', 'F', '0', 1, '1', 0, 0, 0},                         // class "1"
       {'T', 'P', 'F', '0', 1, 'T', 0, 1, 'p', 7, 1, '-', 0, 0},      // identifier "-"
       {'T', 'P', 'F', '0', 1, 'T', 0, 1, 'p', 11, 1, '.', 0, 0, 0},  // set member "."
+      {'T', 'P', 'F', '0', 0xF4, 1, 'T', 9, 'i', 'n', 'h', 'e', 'r', 'i', 't', 'e', 'd', 0, 0},
   };
   for (const auto& bytes : names) EXPECT_THROW(ToText(bytes), ToxReadError);
+}
+
+// Inputs found by fuzzing: what a binary prints must read back and print the same.
+TEST(TextForm, FuzzRegressionsPrintStably) {
+  const std::vector<uint8_t> cases[] = {
+      // A currency whose exact decimal value is no double.
+      {'T', 'P', 'F', '0', 1, 'T', 0, 1, 'p', 16, 0x40, 0xE2, 0x01, 0, 0, 0, 0x28, 0, 0, 0},
+      // Inline and inherited with an empty name.
+      {'T', 'P', 'F', '0', 0xF5, 1, 'T', 0, 0, 0},
+  };
+  for (const auto& bytes : cases) {
+    std::string text = ToText(bytes);
+    EXPECT_EQ(ToText(ToBinary(text)), text);
+  }
 }
 
 TEST(TextForm, EveryCutOfABinaryIsAReadError) {
