@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "oxbow/classes/ox_class_info.h"
 #include "oxbow/classes/ox_timer.h"
 #include "platform/timers.h"
 
