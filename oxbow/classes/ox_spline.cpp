@@ -1,5 +1,6 @@
 #include "oxbow/classes/ox_spline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace oxbow {

@@ -2,7 +2,6 @@
 // point i, t between two indices follows the natural-end cubic through all points.
 #pragma once
 
-#include <algorithm>
 #include <span>
 #include <vector>
 

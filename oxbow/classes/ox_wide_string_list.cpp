@@ -1,5 +1,6 @@
 #include "oxbow/classes/ox_wide_string_list.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "oxbow/classes/ox_class_builder.h"

@@ -52,7 +52,6 @@ class ToxWideStrings : public ToxPersistent {
   // Clear, then one Add per line. Lines end at LF, CR, VT, FF, U+2028 or U+2029; CR LF counts
   // once; NUL ends the text.
   virtual void SetTextStr(std::u16string_view text);
-  WideString Text() const { return GetTextStr(); }
 
   // Appends (or, sorted, inserts in order); answers the index of the entry.
   virtual int Add(const WideString& text) = 0;

@@ -25,14 +25,12 @@ class ObservedList : public ToxWideStringList {
       ++changed;
     };
   }
-  std::vector<std::string> errors;
+  mutable std::vector<std::string> errors;
   int changing = 0;
   int changed = 0;
 
  protected:
-  void Error(std::string_view message) const override {
-    const_cast<ObservedList*>(this)->errors.emplace_back(message);
-  }
+  void Error(std::string_view message) const override { errors.emplace_back(message); }
 };
 
 std::vector<WideString> Entries(const ToxWideStrings& list) {
@@ -46,7 +44,7 @@ using Lines = std::vector<WideString>;
 struct DuplicateCase {
   ToxDuplicates policy;
   Lines expected;
-  std::vector<std::string> errors;
+  mutable std::vector<std::string> errors;
 };
 
 class SortedDuplicates : public ::testing::TestWithParam<DuplicateCase> {};
