@@ -1,0 +1,25 @@
+// Repeating timers on the user-interface event loop, and a way to run pending events.
+#pragma once
+
+#include <functional>
+
+namespace oxbow::platform {
+
+// 0 means "no timer".
+using PlatformTimerId = int;
+
+// Installs a timer on the event loop of the application's thread whose first firing comes
+// after Interval ms and which repeats every Interval ms. Fails (answers 0) without an
+// application instance, off the application's thread, or for an interval below 1 ms.
+// Precise asks for millisecond accuracy instead of the coarser default.
+PlatformTimerId InstallRepeatingTimer(int interval_ms, std::function<void()> on_fire,
+                                      bool precise = false);
+
+// Stops and removes a timer; unknown ids are ignored. Safe from inside the timer's own
+// callback: the callback finishes, then the timer is released.
+void RemoveTimer(PlatformTimerId id);
+
+// Delivers the events that are waiting, timer firings among them.
+void ProcessPendingEvents();
+
+}  // namespace oxbow::platform
