@@ -1,0 +1,284 @@
+#include "oxbow/scene/ox_object.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/scene/ox_trigger_targets.h"
+#include "platform/timers.h"
+
+namespace oxbow {
+namespace {
+
+std::vector<ToxObject*>& Registry() {
+  static std::vector<ToxObject*> registry = [] {
+    std::vector<ToxObject*> r;
+    r.reserve(100);
+    return r;
+  }();
+  return registry;
+}
+
+ToxFloatAnimator& FloatAnimator() {
+  static ToxFloatAnimator animator;
+  return animator;
+}
+
+IoxTriggerAnimation* AsAnimation(ToxObject* o) { return dynamic_cast<IoxTriggerAnimation*>(o); }
+
+}  // namespace
+
+void SetFloatAnimator(ToxFloatAnimator animator) { FloatAnimator() = std::move(animator); }
+
+const ToxClassInfo& ToxObject::StaticClass() {
+  static const auto info = ToxClassBuilder<ToxObject>("ToxObject")
+                               .Creatable()
+                               .String("ResourceName", &ToxObject::ResourceName,
+                                       &ToxObject::SetResourceName)
+                               .Default(std::string())
+                               .String("BindingName", &ToxObject::BindingName,
+                                       &ToxObject::SetBindingName)
+                               .Default(std::string())
+                               .Build();
+  return *info;
+}
+
+ToxObject::ToxObject(ToxComponent* owner) : ToxComponent(owner) {
+  auto& registry = Registry();
+  if (std::find(registry.begin(), registry.end(), this) == registry.end())
+    registry.push_back(this);
+}
+
+ToxObject::~ToxObject() {
+  Destroying();
+  if (scene_) scene_->SceneNotification(this, ToxOperation::Remove);
+  // Clients may unregister while being told; take the list first.
+  std::vector<IoxFreeNotify*> clients = std::move(free_notify_list_);
+  free_notify_list_.clear();
+  for (IoxFreeNotify* client : clients) client->FreeNotify(this);
+  std::erase(Registry(), this);
+  if (parent_) parent_->RemoveObject(this);
+  else if (scene_) scene_->RemoveRootObject(this);
+  scene_ = nullptr;
+  ToxObject::DeleteChildren();
+  scene_ = nullptr;
+}
+
+ToxObject* ToxObject::Children(int index) const {
+  if (index < 0 || index >= ChildrenCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+void ToxObject::BringToFront() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.push_back(this);
+  BroughtToFront();
+}
+
+void ToxObject::SendToBack() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin(), this);
+  parent_->ChildSentToBack();
+}
+
+void ToxObject::SortChildren(const ToxObjectCompare& compare) {
+  if (children_.size() < 2) return;
+  std::sort(children_.begin(), children_.end(),
+            [&](ToxObject* a, ToxObject* b) { return compare(a, b) < 0; });
+}
+
+void ToxObject::SetParent(ToxObject* value) {
+  if (value == parent_) return;
+  if (parent_) parent_->RemoveObject(this);
+  else if (scene_) scene_->RemoveRootObject(this);
+  parent_ = value;
+  if (value) {
+    value->AddObject(this);
+    ParentChanged();
+  }
+}
+
+std::string ToxObject::GetBindingValue(const std::string& name) {
+  ToxObject* target = FindBindingObject(name);
+  return target ? target->GetData() : std::string();
+}
+
+void ToxObject::SetBindingValue(const std::string& name, const std::string& value) {
+  ToxObject* target = FindBindingObject(name);
+  if (!target) return;
+  try {
+    target->SetData(value);
+  } catch (const std::exception&) {
+    // A binding target that cannot take the value keeps its own.
+  }
+}
+
+void ToxObject::AddObject(ToxObject* child) {
+  children_.push_back(child);
+  child->parent_ = this;
+  child->scene_ = scene_;
+  child->InheritScene();
+  child->ParentChanged();
+  effects_dirty_ = true;
+}
+
+void ToxObject::RemoveObject(ToxObject* child) {
+  child->parent_ = nullptr;
+  child->scene_ = nullptr;
+  std::erase(children_, child);
+  effects_dirty_ = true;
+}
+
+void ToxObject::DeleteChildren() {
+  while (!children_.empty()) {
+    ToxObject* child = children_.front();
+    children_.erase(children_.begin());
+    child->parent_ = nullptr;  // so it does not try to detach itself
+    delete child;
+  }
+  children_.shrink_to_fit();
+}
+
+ToxObject* ToxObject::FindResource(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (ToxObject* child : children_) {
+    if (SameText(child->resource_name_, name)) return child;
+    if (ToxObject* found = child->FindResource(name)) return found;
+  }
+  return nullptr;
+}
+
+void ToxObject::UpdateStyle() {
+  if (IsLoading() || IsDestroying()) return;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateStyle();
+}
+
+void ToxObject::StartAnimation(std::string_view name) {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (auto a = AsAnimation(children_[i]); a && SameText(a->AnimationName(), name)) a->Start();
+}
+
+void ToxObject::StopAnimation(std::string_view name) {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (auto a = AsAnimation(children_[i]); a && SameText(a->AnimationName(), name)) a->Stop();
+}
+
+void ToxObject::StartTriggerAnimation(ToxObject* instance, const std::string& trigger) {
+  StopTriggerAnimation(instance);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    ToxObject* child = children_[i];
+    if (auto a = AsAnimation(child)) a->StartTrigger(instance, trigger);
+    else if (child->IsStylePart()) child->StartTriggerAnimation(instance, trigger);
+  }
+}
+
+void ToxObject::StartTriggerAnimationWait(ToxObject* instance, const std::string& trigger) {
+  StopTriggerAnimation(instance);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    ToxObject* child = children_[i];
+    if (auto a = AsAnimation(child)) {
+      a->StartTrigger(instance, trigger);
+      while (a->IsRunning()) {
+        platform::ProcessPendingEvents();
+        std::this_thread::yield();
+      }
+    } else if (child->IsStylePart()) {
+      child->StartTriggerAnimationWait(instance, trigger);
+    }
+  }
+}
+
+void ToxObject::StopTriggerAnimation(ToxObject* instance) {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    ToxObject* child = children_[i];
+    if (auto a = AsAnimation(child)) {
+      if (a->HasTrigger()) a->Stop();
+    } else if (child->IsStylePart()) {
+      child->StopTriggerAnimation(instance);
+    }
+  }
+}
+
+void ToxObject::ApplyTriggerEffect(ToxObject* instance, const std::string& trigger) {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    ToxObject* child = children_[i];
+    if (auto e = dynamic_cast<IoxTriggerEffect*>(child)) e->ApplyTrigger(instance, trigger);
+    else if (child->IsStylePart()) child->ApplyTriggerEffect(instance, trigger);
+  }
+}
+
+void ToxObject::AddFreeNotify(IoxFreeNotify* client) {
+  if (!client || client == this) return;
+  if (std::find(free_notify_list_.begin(), free_notify_list_.end(), client) ==
+      free_notify_list_.end())
+    free_notify_list_.push_back(client);
+}
+
+void ToxObject::RemoveFreeNotify(IoxFreeNotify* client) { std::erase(free_notify_list_, client); }
+
+void ToxObject::FreeNotify(IoxResourceObject* dying) {
+  if (auto object = dynamic_cast<ToxObject*>(dying)) Notification(object, ToxOperation::Remove);
+}
+
+void ToxObject::SetStored(bool value) {
+  if (stored_ == value) return;
+  stored_ = value;
+  for (ToxObject* child : children_) child->SetStored(value);
+}
+
+ToxObject* ToxObject::FindBindingObject(std::string_view name) {
+  if (SameText(binding_name_, name)) return this;
+  for (ToxObject* child : children_) {
+    if (SameText(child->binding_name_, name)) return child;
+    if (ToxObject* found = child->FindBindingObject(name)) return found;
+  }
+  return nullptr;
+}
+
+void ToxObject::AddObjectsToList(std::vector<ToxObject*>& list) {
+  list.push_back(this);
+  for (ToxObject* child : children_) child->AddObjectsToList(list);
+}
+
+void ToxObject::AddControlsToList(std::vector<ToxObject*>& list) {
+  if (IsControl()) list.push_back(this);
+  for (ToxObject* child : children_) child->AddControlsToList(list);
+}
+
+void ToxObject::SetSceneRecursive(IoxScene* scene) {
+  scene_ = scene;
+  for (ToxObject* child : children_) child->SetSceneRecursive(scene);
+}
+
+void ToxObject::InheritScene() {
+  if (!scene_ && parent_) scene_ = parent_->scene_;
+  for (ToxObject* child : children_) child->InheritScene();
+}
+
+void ToxObject::AnimateFloat(const std::string& property_path, float new_value, float duration,
+                             int animation_type, int interpolation) {
+  if (FloatAnimator())
+    FloatAnimator()(*this, {property_path, new_value, duration, animation_type, interpolation});
+}
+
+void ToxObject::AnimateFloatWait(const std::string& property_path, float new_value,
+                                 float duration, int animation_type, int interpolation) {
+  if (FloatAnimator())
+    FloatAnimator()(*this,
+                    {property_path, new_value, duration, animation_type, interpolation, true});
+}
+
+const std::vector<ToxObject*>& ObjectRegistry() { return Registry(); }
+
+ToxObject* FindStyleResource(std::string_view name) {
+  const auto& registry = Registry();
+  for (auto it = registry.rbegin(); it != registry.rend(); ++it)
+    if ((*it)->Stored() && SameText((*it)->ResourceName(), name)) return *it;
+  return nullptr;
+}
+
+}  // namespace oxbow

@@ -1,0 +1,181 @@
+// ToxObject: the node of every scene. An ordered child tree, the process-wide registry that
+// style lookups search, free notification, trigger propagation and persistence.
+//
+// Lifetime rules (either order of destruction is safe):
+//  - The component owner frees what it owns; a parent frees its children (DeleteChildren).
+//  - Destroying a child first detaches it from its parent (or from the scene, for a root).
+//  - Objects that refer to this one (brushes, paths, bitmaps, other objects) register with
+//    AddFreeNotify and are told through IoxFreeNotify::FreeNotify when it dies; they must
+//    RemoveFreeNotify when they drop the reference themselves.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "oxbow/classes/ox_component.h"
+#include "oxbow/drawing/ox_resource_link.h"
+#include "oxbow/scene/ox_scene_interface.h"
+
+namespace oxbow {
+
+class ToxObject;
+using ToxObjectCompare = std::function<int(ToxObject*, ToxObject*)>;
+
+// Request for a float animation started by AnimateFloat; the animation engine installs the
+// handler that carries it out (SetFloatAnimator).
+struct ToxFloatAnimation {
+  std::string property_path;
+  float new_value = 0;
+  float duration = 0.2f;
+  int animation_type = 0;  // the engine's animation type ordinal
+  int interpolation = 0;   // the engine's interpolation ordinal
+  bool wait = false;       // run to the end before returning
+};
+using ToxFloatAnimator = std::function<void(ToxObject& object, const ToxFloatAnimation&)>;
+void SetFloatAnimator(ToxFloatAnimator animator);
+
+class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeNotify {
+  OX_CLASS(ToxObject, ToxComponent)
+
+  explicit ToxObject(ToxComponent* owner);
+  ~ToxObject() override;
+
+  // Tree.
+  ToxObject* Parent() const { return parent_; }
+  int ChildrenCount() const { return static_cast<int>(children_.size()); }
+  // Null for an index out of range.
+  ToxObject* Children(int index) const;
+  const std::vector<ToxObject*>& ChildList() const { return children_; }
+  void BringToFront();
+  void SendToBack();
+  void SortChildren(const ToxObjectCompare& compare);
+
+  // Virtual operations, in slot order.
+  virtual void ParentChanged() {}
+  virtual void SetParent(ToxObject* value);
+  virtual std::string GetBindingValue(const std::string& name);
+  virtual void SetBindingValue(const std::string& name, const std::string& value);
+  virtual std::string GetData() { return Name(); }
+  virtual void SetData(const std::string& value) {}
+  virtual std::string ItemClass() const { return {}; }
+  virtual void AddObject(ToxObject* child);
+  virtual void RemoveObject(ToxObject* child);
+  virtual void DeleteChildren();
+  virtual ToxObject* FindResource(std::string_view name) const;
+  virtual void UpdateStyle();
+  virtual void StartAnimation(std::string_view name);
+  virtual void StopAnimation(std::string_view name);
+  virtual void StartTriggerAnimation(ToxObject* instance, const std::string& trigger);
+  virtual void StartTriggerAnimationWait(ToxObject* instance, const std::string& trigger);
+  virtual void StopTriggerAnimation(ToxObject* instance);
+  virtual void ApplyTriggerEffect(ToxObject* instance, const std::string& trigger);
+
+  // Free notification of the objects that refer to this one.
+  void AddFreeNotify(IoxFreeNotify* client) override;
+  void RemoveFreeNotify(IoxFreeNotify* client) override;
+  void FreeNotify(IoxResourceObject* dying) override;
+
+  // Persistence and lookup state.
+  bool Stored() const { return stored_; }
+  void SetStored(bool value);
+  const std::string& ResourceName() const { return resource_name_; }
+  void SetResourceName(const std::string& name) { resource_name_ = name; }
+  const std::string& ResourceObjectName() const override { return resource_name_; }
+  const std::string& BindingName() const { return binding_name_; }
+  void SetBindingName(const std::string& name) { binding_name_ = name; }
+  ToxObject* FindBindingObject(std::string_view name);
+
+  void AddObjectsToList(std::vector<ToxObject*>& list);
+  void AddControlsToList(std::vector<ToxObject*>& list);
+
+  IoxScene* Scene() const { return scene_; }
+  void SetScene(IoxScene* scene) { scene_ = scene; }
+  void SetSceneRecursive(IoxScene* scene);
+  void InheritScene();
+
+  bool IsVisual() const { return is_visual_; }
+  // A visual child that is Locked and not HitTest: triggers pass through it.
+  virtual bool IsStylePart() const { return false; }
+  // A control (the styled control base answers true).
+  virtual bool IsControl() const { return false; }
+  // Containers whose children are stored as children of their parent.
+  virtual bool IsContent() const { return false; }
+  // Containers that hand their parent on as the stream parent of their children.
+  virtual bool PassesParentComponent() const { return IsContent(); }
+
+  bool EffectsDirty() const { return effects_dirty_; }
+  void SetEffectsDirty(bool value) { effects_dirty_ = value; }
+  bool HasEffectCache() const { return has_effect_cache_; }
+  void SetHasEffectCache(bool value) { has_effect_cache_ = value; }
+  bool DisableEffect() const { return disable_effect_; }
+  void SetDisableEffect(bool value) { disable_effect_ = value; }
+
+  // Free for users of the object; the tree never reads them.
+  void* UserObject() const { return user_object_; }
+  void SetUserObject(void* object) { user_object_ = object; }
+  float UserFloat() const { return user_float_; }
+  void SetUserFloat(float value) { user_float_ = value; }
+  const WideString& UserString() const { return user_string_; }
+  void SetUserString(const WideString& value) { user_string_ = value; }
+
+  // Persistence. Streams written here carry an empty root name.
+  void SaveToBinStream(ToxStream& stream);
+  void SaveToStream(ToxStream& stream);
+  // An unnamed copy of the same class with Owner, without a parent.
+  ToxObject* Clone(ToxComponent* owner);
+
+  void AnimateFloat(const std::string& property_path, float new_value, float duration = 0.2f,
+                    int animation_type = 0, int interpolation = 0);
+  void AnimateFloatWait(const std::string& property_path, float new_value,
+                        float duration = 0.2f, int animation_type = 0, int interpolation = 0);
+
+  // Component streaming hooks.
+  void GetChildren(const std::function<void(ToxComponent*)>& proc, ToxComponent* root) override;
+  ToxComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  void SetParentComponent(ToxComponent* parent) override;
+
+ protected:
+  // Set by ToxVisualObject's constructor.
+  void SetIsVisual() { is_visual_ = true; }
+  // After BringToFront moved this object (visual objects repaint).
+  virtual void BroughtToFront() {}
+  // After SendToBack moved a child of this object (visual objects realign).
+  virtual void ChildSentToBack() {}
+
+ private:
+  bool stored_ = true;
+  std::string resource_name_;
+  bool effects_dirty_ = true;
+  bool has_effect_cache_ = false;
+  bool is_visual_ = false;
+  std::vector<IoxFreeNotify*> free_notify_list_;
+  void* user_object_ = nullptr;
+  float user_float_ = 0;
+  WideString user_string_;
+  std::string binding_name_;
+  std::vector<ToxObject*> children_;  // owned through DeleteChildren
+  ToxObject* parent_ = nullptr;
+  IoxScene* scene_ = nullptr;
+  bool disable_effect_ = false;
+};
+
+// Every live ToxObject in creation order.
+const std::vector<ToxObject*>& ObjectRegistry();
+// The newest stored object whose ResourceName matches (ASCII case ignored), or null.
+ToxObject* FindStyleResource(std::string_view name);
+
+// Reads Stream into Object with names cleared and reading errors skipped; false when the
+// stream is malformed (what was read stays).
+bool LoadObjectFromBinStream(ToxObject& object, ToxStream& stream);
+// A new object of the stream's root class with Owner; null on any error.
+ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream);
+// The same from the text form.
+ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream);
+
+// Registers classes for streaming and records them under Category for designers.
+void RegisterObjects(const std::string& category, std::initializer_list<const ToxClassInfo*> classes);
+const std::vector<std::pair<std::string, const ToxClassInfo*>>& RegisteredObjectCategories();
+
+}  // namespace oxbow
