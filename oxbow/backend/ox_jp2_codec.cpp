@@ -110,6 +110,8 @@ bool OpenInput(const uint8_t* data, size_t size, OpenedInput& in) {
   opj_dparameters_t parameters;
   opj_set_default_decoder_parameters(&parameters);
   if (!opj_setup_decoder(in.codec.get(), &parameters)) return false;
+  // A truncated code stream is an error, not a partly grey picture.
+  if (!opj_decoder_set_strict_mode(in.codec.get(), OPJ_TRUE)) return false;
   in.stream.reset(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
   if (!in.stream) return false;
   opj_stream_set_user_data(in.stream.get(), &in.buffer, nullptr);
