@@ -77,10 +77,12 @@ OPJ_SIZE_T WriteOutput(void* buffer, OPJ_SIZE_T count, void* user) {
   return count;
 }
 
+// The JP2 writer skips over box headers that it fills in later: skipping past the end grows.
 OPJ_OFF_T SkipOutput(OPJ_OFF_T count, void* user) {
   auto* out = static_cast<OutputBuffer*>(user);
-  if (count < 0 || static_cast<uint64_t>(count) > out->bytes.size() - out->position) return -1;
+  if (count < 0) return -1;
   out->position += static_cast<size_t>(count);
+  if (out->position > out->bytes.size()) out->bytes.resize(out->position);
   return count;
 }
 
