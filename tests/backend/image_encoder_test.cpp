@@ -55,9 +55,10 @@ TEST_P(Writer, PillowReadsWhatWeWrote) {
   EXPECT_LE(MaxPremultipliedDifference(source, straight), c.tolerance) << c.extension;
 }
 
-TEST_P(Writer, HalfTransparentRedKeepsItsStraightColour) {
+class AlphaWriter : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(AlphaWriter, HalfTransparentRedKeepsItsStraightColour) {
   const WriterCase& c = GetParam();
-  if (!c.keepsAlpha) GTEST_SKIP() << "no alpha in this format";
   const fs::path file = ScratchFolder() / (std::string("red.") + c.extension);
   ASSERT_TRUE(EncodeImageFile(Filled(3, 2, {255, 0, 0, 128}), file, c.extension));
   ToxDecodedImage straight;
@@ -69,11 +70,20 @@ TEST_P(Writer, HalfTransparentRedKeepsItsStraightColour) {
         << c.extension;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Writer, testing::ValuesIn(kWriters),
-                         [](const testing::TestParamInfo<WriterCase>& info) {
-                           return std::string(info.param.extension) + "_" +
-                                  std::to_string(info.index);
-                         });
+auto CaseName(const testing::TestParamInfo<WriterCase>& info) {
+  return std::string(info.param.extension) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Writer, testing::ValuesIn(kWriters), CaseName);
+
+std::vector<WriterCase> AlphaWriters() {
+  std::vector<WriterCase> cases;
+  std::copy_if(std::begin(kWriters), std::end(kWriters), std::back_inserter(cases),
+               [](const WriterCase& c) { return c.keepsAlpha; });
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AlphaWriter, testing::ValuesIn(AlphaWriters()), CaseName);
 
 TEST(Writer, Jpeg2000HasAnOpacityChannelDefinitionAndIsLossless) {
   const ToxDecodedImage source = Premultiplied(GradientStraight());
