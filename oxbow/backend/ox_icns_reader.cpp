@@ -40,9 +40,9 @@ bool ReadElements(const uint8_t* data, size_t size,
   ToxByteReader in(data, size);
   uint32_t declared = 0;
   if (size < 8 || std::memcmp(data, "icns", 4) != 0 || !in.Skip(4) || !in.ReadU32(declared) ||
-      declared < 8)
+      declared < 8 || declared > size)
     return false;
-  ToxByteReader body(data, std::min<size_t>(declared, size));
+  ToxByteReader body(data, declared);
   body.Skip(8);
   while (body.Remaining() >= 8) {
     uint32_t type = 0, length = 0;

@@ -8,6 +8,7 @@
 #include "oxbow/backend/ox_psd_reader.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/backend/ox_qt_image_reader.h"
+#include "oxbow/backend/ox_tga_reader.h"
 
 namespace oxbow {
 namespace {
@@ -46,6 +47,8 @@ bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out) {
       return DecodeJp2(data, size, out);
     case ToxImageFormat::Icns:
       return DecodeIcns(data, size, out);
+    case ToxImageFormat::Tga:
+      return DecodeTga(data, size, out);
     default:
       return DecodeWithQt(data, size, format, out);
   }
@@ -67,7 +70,8 @@ bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHei
     case ToxImageFormat::Psd:
     case ToxImageFormat::Jp2:
     case ToxImageFormat::J2k:
-    case ToxImageFormat::Icns: {
+    case ToxImageFormat::Icns:
+    case ToxImageFormat::Tga: {
       ToxDecodedImage full;
       int width = 0, height = 0;
       return DecodeImageData(file.data(), file.size(), full) &&
@@ -93,6 +97,8 @@ bool ReadImageSize(const std::filesystem::path& path, int& width, int& height) {
       return ReadJp2Size(file.data(), file.size(), width, height);
     case ToxImageFormat::Icns:
       return ReadIcnsSize(file.data(), file.size(), width, height);
+    case ToxImageFormat::Tga:
+      return ReadTgaSize(file.data(), file.size(), width, height);
     default:
       return ReadSizeWithQt(file.data(), file.size(), format, width, height);
   }

@@ -77,10 +77,12 @@ OPJ_SIZE_T WriteOutput(void* buffer, OPJ_SIZE_T count, void* user) {
   return count;
 }
 
+// The JP2 writer skips over box headers that it fills in later: skipping past the end grows.
 OPJ_OFF_T SkipOutput(OPJ_OFF_T count, void* user) {
   auto* out = static_cast<OutputBuffer*>(user);
-  if (count < 0 || static_cast<uint64_t>(count) > out->bytes.size() - out->position) return -1;
+  if (count < 0) return -1;
   out->position += static_cast<size_t>(count);
+  if (out->position > out->bytes.size()) out->bytes.resize(out->position);
   return count;
 }
 
@@ -110,6 +112,8 @@ bool OpenInput(const uint8_t* data, size_t size, OpenedInput& in) {
   opj_dparameters_t parameters;
   opj_set_default_decoder_parameters(&parameters);
   if (!opj_setup_decoder(in.codec.get(), &parameters)) return false;
+  // A truncated code stream is an error, not a partly grey picture.
+  if (!opj_decoder_set_strict_mode(in.codec.get(), OPJ_TRUE)) return false;
   in.stream.reset(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
   if (!in.stream) return false;
   opj_stream_set_user_data(in.stream.get(), &in.buffer, nullptr);
