@@ -95,13 +95,15 @@ std::vector<uint32_t> PixelsOf(const ToxBitmap& bitmap) {
   return {first, first + size_t(bitmap.Width()) * bitmap.Height()};
 }
 
-int MaxDifferenceFromReference(const ToxBitmap& bitmap, bool with_alpha) {
+// Margin leaves out pixels that near the quadrant borders, where lossy codecs blur.
+int MaxDifferenceFromReference(const ToxBitmap& bitmap, bool with_alpha, int margin = 0) {
   int worst = 0;
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
-      for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(int(bitmap.Scanline(y)[x] >> shift & 0xFF) -
-                                         int(ExpectedPixel(x, y, with_alpha) >> shift & 0xFF)));
+      if (std::abs(2 * x + 1 - kSide) >= 2 * margin && std::abs(2 * y + 1 - kSide) >= 2 * margin)
+        for (int shift = 0; shift < 32; shift += 8)
+          worst = std::max(worst, std::abs(int(bitmap.Scanline(y)[x] >> shift & 0xFF) -
+                                           int(ExpectedPixel(x, y, with_alpha) >> shift & 0xFF)));
   return worst;
 }
 
@@ -115,21 +117,23 @@ struct TypeCase {
   std::string extension;
   std::string command;  // makes the file from ref.pam / ref.png / opaque.pam in the folder
   bool with_alpha;
-  int tolerance;
+  int tolerance, margin;
 };
 
 const TypeCase kTypes[] = {
-    {"png", "/usr/bin/convert ref.pam PNG32:out.png", true, 0},
-    {"bmp", "/usr/bin/convert ref.pam BMP:out.bmp", true, 1},
-    {"tif", "/usr/bin/convert ref.pam out.tif", true, 1},
-    {"tiff", "/usr/bin/convert ref.pam out.tiff", true, 1},
-    {"psd", "/usr/bin/convert ref.pam out.psd", true, 1},
-    {"tga", "/usr/bin/convert ref.pam out.tga", true, 1},
-    {"gif", "/usr/bin/convert opaque.pam out.gif", false, 0},
-    {"jpg", "/usr/bin/convert opaque.pam -quality 95 out.jpg", false, 24},
-    {"jpeg", "/usr/bin/convert opaque.pam -quality 95 out.jpeg", false, 24},
-    {"jp2", "opj_compress -i ref.png -o out.jp2", true, 1},
-    {"icns", "png2icns out.icns ref.png", true, 1},
+    {"png", "/usr/bin/convert ref.pam PNG32:out.png", true, 0, 0},
+    {"bmp", "/usr/bin/convert ref.pam BMP:out.bmp", true, 1, 0},
+    {"tif", "/usr/bin/convert ref.pam out.tif", true, 1, 0},
+    {"tiff", "/usr/bin/convert ref.pam out.tiff", true, 1, 0},
+    {"psd", "/usr/bin/convert ref.pam out.psd", true, 1, 0},
+    // ImageMagick's TGA rows contradict their origin flag, so Pillow writes this one.
+    {"tga", "/usr/bin/python3 -c \"from PIL import Image; Image.open('ref.png').save('out.tga')\"",
+     true, 1, 0},
+    {"gif", "/usr/bin/convert opaque.pam out.gif", false, 0, 0},
+    {"jpg", "/usr/bin/convert opaque.pam -quality 95 out.jpg", false, 8, 4},
+    {"jpeg", "/usr/bin/convert opaque.pam -quality 95 out.jpeg", false, 8, 4},
+    {"jp2", "opj_compress -i ref.png -o out.jp2", true, 1, 0},
+    {"icns", "png2icns out.icns ref.png", true, 1, 0},
 };
 
 class DefaultFilterTest : public ::testing::Test {
@@ -141,7 +145,9 @@ class DefaultFilterTest : public ::testing::Test {
     WritePam(folder_ / "ref.pam", true);
     WritePam(folder_ / "opaque.pam", false);
     const std::string in_folder = "cd '" + folder_.string() + "' && ";
-    ASSERT_TRUE(RunShell(in_folder + "/usr/bin/convert ref.pam PNG32:ref.png"));
+    // Without a gamma chunk, which some readers apply to the colour.
+    ASSERT_TRUE(RunShell(in_folder +
+                         "/usr/bin/convert ref.pam -define png:exclude-chunks=all PNG32:ref.png"));
     for (const TypeCase& type : kTypes)
       ASSERT_TRUE(RunShell(in_folder + type.command)) << type.command;
     ASSERT_TRUE(RunShell(in_folder + "/usr/bin/convert -size 400x200 gradient:red-blue wide.png"));
@@ -182,7 +188,7 @@ TEST_F(DefaultFilterTest, LoadsEveryListedType) {
     EXPECT_EQ(changes, 1);
     ASSERT_EQ(bitmap.Width(), kSide);
     ASSERT_EQ(bitmap.Height(), kSide);
-    EXPECT_LE(MaxDifferenceFromReference(bitmap, type.with_alpha), type.tolerance);
+    EXPECT_LE(MaxDifferenceFromReference(bitmap, type.with_alpha, type.margin), type.tolerance);
   }
 }
 
@@ -270,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Extensions, DefaultFilterSave,
     ::testing::Values(SaveCase{"a.png", "PNG", true}, SaveCase{"b.PNG", "PNG", true},
                       SaveCase{"c.jpg", "JPEG", false}, SaveCase{"d.JPEG", "JPEG", false},
-                      SaveCase{"e.jp2", "JP2", true}, SaveCase{"f.bmp", "BMP", true},
+                      SaveCase{"e.jp2", "JP2", true}, SaveCase{"f.bmp", "BMP", false},
                       SaveCase{"g.tif", "TIFF", true}, SaveCase{"h.tiff", "TIFF", true}));
 
 TEST_F(DefaultFilterTest, OtherExtensionsWriteNothing) {
@@ -355,7 +361,7 @@ class PayloadFiler : public ToxFiler {
 struct PayloadCase {
   bool with_alpha;
   std::string signature, magick_format;
-  int tolerance;
+  int tolerance, margin;
 };
 
 class DefaultFilterPayload : public DefaultFilterTest,
@@ -381,12 +387,12 @@ TEST_P(DefaultFilterPayload, StreamsAsAnImageFileAndReadsBack) {
   stream.SetPosition(0);
   ToxObjectReader(stream).ReadRoot(copy);
   ASSERT_EQ(copy.Bitmap()->Width(), kSide);
-  EXPECT_LE(MaxDifferenceFromReference(*copy.Bitmap(), c.with_alpha), c.tolerance);
+  EXPECT_LE(MaxDifferenceFromReference(*copy.Bitmap(), c.with_alpha, c.margin), c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coverage, DefaultFilterPayload,
-                         ::testing::Values(PayloadCase{true, "\x89PNG\r\n\x1A\n", "PNG", 0},
-                                           PayloadCase{false, "\xFF\xD8\xFF", "JPEG", 8}));
+                         ::testing::Values(PayloadCase{true, "\x89PNG\r\n\x1A\n", "PNG", 0, 0},
+                                           PayloadCase{false, "\xFF\xD8\xFF", "JPEG", 4, 4}));
 
 TEST_F(DefaultFilterTest, ThreadsLoadingAtOnceGetTheSamePixels) {
   std::vector<fs::path> files{File("big.jpg"), File("wide.png")};

@@ -104,7 +104,7 @@ TEST(BitmapSize, AbsurdSizesAreRefusedBeforeAnythingChanges) {
     const auto before = PixelsOf(bitmap);
     int handle_object = 0;
     bitmap.SetHandle(&handle_object);
-      recorder.Attach(bitmap);
+    recorder.Attach(bitmap);
     recorder.calls.clear();  // the previous bitmap's release
     EXPECT_THROW(bitmap.SetSize(w, h), std::length_error) << w << "x" << h;
     EXPECT_EQ(bitmap.Width(), 3);
