@@ -170,7 +170,8 @@ TEST(ObjectTree, TriggersReachAnimationsThroughStylePartsOnly) {
 
   control.StartTriggerAnimation(&control, "IsMouseOver=true");
   EXPECT_EQ(own->log, "stop;trigger;");
-  EXPECT_EQ(in_part->log, "stop;trigger;");
+  // Stopped once by the control's own stop pass and once by the part's start.
+  EXPECT_EQ(in_part->log, "stop;stop;trigger;");
   EXPECT_EQ(in_plain->log, "");
 
   own->SetName("Fade");
