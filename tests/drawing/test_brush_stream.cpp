@@ -238,5 +238,42 @@ TEST_F(BrushStreamTest, FillColorPathRecoloursTheFirstGradientStop) {
   EXPECT_FALSE(SetPropertyValue(holder, "Fill.Style", ToxIdent{"oxBrushPlaid"}));
 }
 
+// A scene component that brushes can refer to, as visual objects and brush resources are.
+class LinkedComponent : public ToxComponent, public IoxResourceObject {
+ public:
+  using ToxComponent::ToxComponent;
+  void AddFreeNotify(IoxFreeNotify* client) override { client_ = client; }
+  void RemoveFreeNotify(IoxFreeNotify*) override { client_ = nullptr; }
+  const std::string& ResourceObjectName() const override { return Name(); }
+  IoxFreeNotify* client_ = nullptr;
+};
+
+TEST_F(BrushStreamTest, ObjectReferencesArePublishedAsComponentsButNotStored) {
+  ToxBrush brush(oxBrushVisual, 0);
+  LinkedComponent linked(nullptr);
+  ToxComponent plain(nullptr);
+  const struct {
+    ToxPersistent* part;
+    const char* property;
+    std::function<IoxResourceObject*()> reference;
+  } cases[] = {
+      {brush.Visual(), "VisualObject", [&] { return brush.Visual()->VisualObject(); }},
+      {brush.Resource(), "Resource", [&] { return brush.Resource()->Resource(); }},
+  };
+  for (const auto& c : cases) {
+    const ToxPropertyInfo* p = c.part->ClassInfo().FindProperty(c.property);
+    ASSERT_NE(p, nullptr) << c.property;
+    ASSERT_EQ(p->kind, ToxPropKind::Component) << c.property;
+    EXPECT_FALSE(p->IsStored(*c.part)) << c.property;
+    p->set_component(*c.part, &linked);
+    EXPECT_EQ(c.reference(), &linked) << c.property;
+    EXPECT_EQ(p->get_component(*c.part), &linked) << c.property;
+    EXPECT_THROW(p->set_component(*c.part, &plain), ToxPropertyError) << c.property;
+    p->set_component(*c.part, nullptr);
+    EXPECT_EQ(c.reference(), nullptr) << c.property;
+    EXPECT_EQ(linked.client_, nullptr) << c.property;
+  }
+}
+
 }  // namespace
 }  // namespace oxbow::testing
