@@ -16,10 +16,14 @@
 
 namespace oxbow {
 
+// Larger bitmaps are refused before anything is allocated (2^28 pixels is 1 GiB of pixels).
+inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 28;
+inline constexpr int kMaxBitmapSide = 65535;
+
 class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   OX_CLASS(ToxBitmap, ToxPersistent)
 
-  // At least 1 × 1; all pixels transparent.
+  // At least 1 × 1; all pixels transparent. Raises std::length_error beyond the limits above.
   explicit ToxBitmap(int width = 0, int height = 0);
   // An empty bitmap loaded from the stream's current position.
   static std::unique_ptr<ToxBitmap> CreateFromStream(ToxStream& stream);
@@ -28,8 +32,8 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Width × Height × 4 bytes.
-  uint8_t* Bits() { return pixels_.get(); }
-  const uint8_t* Bits() const { return pixels_.get(); }
+  uint8_t* Bits() { return reinterpret_cast<uint8_t*>(pixels_.get()); }
+  const uint8_t* Bits() const { return reinterpret_cast<const uint8_t*>(pixels_.get()); }
   // The first pixel of Row as a little-endian 32-bit word (0xAABBGGRR); null outside.
   uint32_t* Scanline(int row);
   const uint32_t* Scanline(int row) const;
@@ -54,6 +58,8 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   // otherwise this bitmap.
   ToxBitmap& DrawableBitmap();
 
+  // Sides below 1 count as 1. Raises std::length_error, leaving the bitmap as it was, when
+  // the size is beyond the limits above.
   void SetSize(int width, int height);
   // Every pixel := PremultiplyColor(Color), channels as given.
   void Clear(ToxColor color);
@@ -82,12 +88,15 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   void FreeNotify(IoxResourceObject* dying) override;
 
  private:
-  void Reallocate();
+  void Reallocate(int width, int height);
+  // The linked resource object when it has a bitmap, looked up by name if not linked yet.
+  IoxResourceObject* DrawingResource() const;
+  void Link(IoxResourceObject* resource);
   void Changed();
 
   int width_ = 0;
   int height_ = 0;
-  std::unique_ptr<uint8_t[]> pixels_;
+  std::unique_ptr<uint32_t[]> pixels_;
   void* handle_ = nullptr;
   bool need_update_ = false;
   IoxResourceObject* resource_ = nullptr;

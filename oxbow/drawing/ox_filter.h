@@ -3,6 +3,7 @@
 // threads may load concurrently.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,9 @@ namespace oxbow {
 
 class ToxBitmap;
 
+// Stream loads refuse larger remainders instead of copying them into memory.
+inline constexpr int64_t kMaxFilterStreamBytes = int64_t{1} << 30;
+
 class ToxFilter {
  public:
   virtual ~ToxFilter() = default;
@@ -22,7 +26,7 @@ class ToxFilter {
   // File patterns this filter reads, separated by ";".
   virtual std::string GetFileTypes() { return {}; }
   // (width, height) without decoding pixels; (0, 0) when unreadable.
-  virtual ToxPoint GetImageSize(const std::filesystem::path& file) { return {0, 0}; }
+  virtual ToxPoint GetImageSize(const std::filesystem::path& /*file*/) { return {0, 0}; }
   // False leaves the bitmap untouched.
   virtual bool LoadFromFile(const std::filesystem::path& file, float rotate, ToxBitmap& bitmap) = 0;
   virtual bool LoadThumbnailFromFile(const std::filesystem::path& file, float fit_width,

@@ -1,0 +1,10 @@
+// Installs this platform's implementations of the drawing layer's abstract classes.
+#pragma once
+
+namespace oxbow {
+
+// Makes the platform's image filter the active one. Call once at start-up, before any bitmap
+// loads or saves a picture.
+void InstallBackend();
+
+}  // namespace oxbow

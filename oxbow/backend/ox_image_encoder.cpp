@@ -1,0 +1,101 @@
+#include "oxbow/backend/ox_image_encoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "oxbow/backend/ox_jp2_codec.h"
+#include "oxbow/backend/ox_qt_image_convert.h"
+
+namespace oxbow {
+namespace {
+
+enum class OutputFormat { Unknown, Png, Jpeg, Jp2, Bmp, Tiff, Gif };
+
+OutputFormat ParseFormat(std::string_view text) {
+  if (!text.empty() && text.front() == '.') text.remove_prefix(1);
+  std::string name(text);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (name == "png") return OutputFormat::Png;
+  if (name == "jpg" || name == "jpeg") return OutputFormat::Jpeg;
+  if (name == "jp2") return OutputFormat::Jp2;
+  if (name == "bmp") return OutputFormat::Bmp;
+  if (name == "tif" || name == "tiff") return OutputFormat::Tiff;
+  if (name == "gif") return OutputFormat::Gif;
+  return OutputFormat::Unknown;
+}
+
+const char* QtWriterName(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Png:
+      return "png";
+    case OutputFormat::Jpeg:
+      return "jpeg";
+    case OutputFormat::Bmp:
+      return "bmp";
+    case OutputFormat::Tiff:
+      return "tiff";
+    case OutputFormat::Gif:
+      return "gif";
+    default:
+      return nullptr;
+  }
+}
+
+bool Valid(const ToxDecodedImage& image) {
+  return ImageSizeAllowed(image.width, image.height) &&
+         image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
+}
+
+// Encodes Image into Device, which is open for writing.
+bool WriteTo(QIODevice& device, const ToxDecodedImage& image, OutputFormat format, int quality) {
+  if (!Valid(image)) return false;
+  if (format == OutputFormat::Jp2) {
+    std::vector<uint8_t> bytes;
+    return EncodeJp2(image, bytes) && device.write(reinterpret_cast<const char*>(bytes.data()),
+                                                   qint64(bytes.size())) == qint64(bytes.size());
+  }
+  const char* name = QtWriterName(format);
+  if (!name || !QImageWriter::supportedImageFormats().contains(name)) return false;
+  // Writers take straight colour; JPEG has no alpha and keeps the colour as composed on black.
+  const QImage source = BorrowAsQImage(image).convertToFormat(
+      format == OutputFormat::Jpeg ? QImage::Format_RGB32 : QImage::Format_RGBA8888);
+  QImageWriter writer(&device, name);
+  if (format == OutputFormat::Jpeg && quality >= 0) writer.setQuality(std::min(quality, 100));
+  return !source.isNull() && writer.write(source);
+}
+
+}  // namespace
+
+bool EncodeImageData(const ToxDecodedImage& image, std::vector<uint8_t>& out,
+                     std::string_view formatOrExtension, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!WriteTo(buffer, image, ParseFormat(formatOrExtension), quality)) return false;
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+bool EncodeImageFile(const ToxDecodedImage& image, const std::filesystem::path& path,
+                     std::string_view formatOrExtension, int quality) {
+  const OutputFormat format = ParseFormat(formatOrExtension);
+  if (format == OutputFormat::Unknown || !Valid(image)) return false;
+  if (format != OutputFormat::Jp2 &&
+      !QImageWriter::supportedImageFormats().contains(QtWriterName(format)))
+    return false;
+  QSaveFile file(QFile::decodeName(path.native().c_str()));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!WriteTo(file, image, format, quality)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace oxbow

@@ -1,0 +1,23 @@
+// Moves pixels between QImage and the decoded-image type, and scales them down smoothly.
+#pragma once
+
+#include <QImage>
+
+#include "oxbow/backend/ox_decoded_image.h"
+
+namespace oxbow {
+
+// Converts Image to premultiplied R, G, B, A and copies it row by row; false for a null image.
+bool CopyFromQImage(QImage image, ToxDecodedImage& out);
+
+// A QImage that borrows Image's pixels; valid while Image lives unchanged.
+QImage BorrowAsQImage(const ToxDecodedImage& image);
+
+// The largest size inside MaxWidth × MaxHeight with the aspect ratio of Width × Height, never
+// larger than Width × Height and at least 1 × 1; false when the box is empty.
+bool FitInside(int width, int height, int maxWidth, int maxHeight, int& fitWidth, int& fitHeight);
+
+// Area-averaged scaling of Source to Width × Height.
+bool ScaleSmooth(ToxDecodedImage source, int width, int height, ToxDecodedImage& out);
+
+}  // namespace oxbow

@@ -1,0 +1,211 @@
+// Truncated, corrupted and oversized input answers false without crashing or allocating.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "image_fixtures.h"
+#include "oxbow/backend/ox_image_decoder.h"
+
+namespace oxbow::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sample {
+  const char* name;
+  const char* tool;
+  const char* arguments;    // {in} and {out}
+  bool truncationDetected;  // cuts answer false (not so for readers that fill in what is lost)
+  size_t trailer;           // bytes after the pixel data that a reader may do without
+};
+
+const Sample kSamples[] = {
+    {"cut-rle.psd", "/usr/bin/convert", "{in} -compress RLE {out}", true, 0},
+    {"cut-raw16.psd", "/usr/bin/convert", "{in} -depth 16 -compress None {out}", true, 0},
+    {"cut.jp2", "/usr/bin/opj_compress", "-n 3 -i {in} -o {out}", true, 0},
+    {"cut.icns", "/usr/bin/png2icns", "{out} {in}", true, 0},
+    {"cut.tga", "/usr/bin/python3",
+     "-c \"import sys; from PIL import Image; Image.open(sys.argv[1]).save(sys.argv[2], "
+     "compression='tga_rle')\" {in} {out}",
+     true, 26},                                               // the version 2 footer
+    {"cut.png", "/usr/bin/convert", "{in} {out}", true, 12},  // IEND
+    {"cut.jpg", "/usr/bin/convert", "{in} {out}", false, 0},
+    {"cut.gif", "/usr/bin/convert", "{in} {out}", false, 0},
+    {"cut.bmp", "/usr/bin/convert", "{in} {out}", false, 0},
+    {"cut.tif", "/usr/bin/convert", "{in} {out}", false, 0},
+};
+
+std::string Fill(std::string text, const fs::path& in, const fs::path& out) {
+  for (auto [key, value] : {std::pair{"{in}", in.string()}, std::pair{"{out}", out.string()}})
+    for (size_t at; (at = text.find(key)) != std::string::npos;)
+      text.replace(at, std::string(key).size(), value);
+  return text;
+}
+
+// A 32 × 32 square for the icon writer, the gradient for the others.
+fs::path SourceFor(const Sample& sample) {
+  if (std::string(sample.tool) != "/usr/bin/png2icns") return GradientPng();
+  const fs::path square = ScratchFolder() / "cut-source.png";
+  RunTool("/usr/bin/convert", GradientPng().string() + " -resize 32x32! " + square.string());
+  return square;
+}
+
+bool Consistent(const ToxDecodedImage& image) {
+  return image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
+}
+
+class DamagedInput : public testing::TestWithParam<Sample> {
+ protected:
+  std::vector<uint8_t> Make() {
+    const fs::path out = ScratchFolder() / GetParam().name;
+    std::string log;
+    EXPECT_TRUE(
+        RunTool(GetParam().tool, Fill(GetParam().arguments, SourceFor(GetParam()), out), &log))
+        << log;
+    return ReadBytes(out);
+  }
+};
+
+TEST_P(DamagedInput, CutsAnswerFalseAndLeaveTheOutputAlone) {
+  const std::vector<uint8_t> bytes = Make();
+  ASSERT_FALSE(bytes.empty());
+  ToxDecodedImage whole;
+  ASSERT_TRUE(DecodeImageData(bytes.data(), bytes.size(), whole));
+  const size_t step = std::max<size_t>(1, bytes.size() / 300);
+  for (size_t cut = 0; cut < bytes.size(); cut += step) {
+    ToxDecodedImage image;
+    image.width = 1;
+    image.height = 1;
+    image.pixels = {9, 9, 9, 9};
+    // A copy of exactly Cut bytes, so that reading past it is an error the sanitizer sees.
+    const std::vector<uint8_t> part(bytes.begin(), bytes.begin() + long(cut));
+    const bool decoded = DecodeImageData(part.data(), part.size(), image);
+    if (GetParam().truncationDetected && cut < bytes.size() - GetParam().trailer) {
+      ASSERT_FALSE(decoded) << GetParam().name << " cut at " << cut;
+      ASSERT_EQ(image.pixels, (std::vector<uint8_t>{9, 9, 9, 9}));
+    } else {
+      ASSERT_TRUE(Consistent(image));
+    }
+  }
+}
+
+TEST_P(DamagedInput, FlippedBytesNeverCrash) {
+  const std::vector<uint8_t> bytes = Make();
+  ASSERT_FALSE(bytes.empty());
+  std::mt19937 random(1234);
+  for (int round = 0; round < 150; ++round) {
+    std::vector<uint8_t> damaged = bytes;
+    const int flips = 1 + round % 4;
+    for (int f = 0; f < flips; ++f)
+      damaged[random() % damaged.size()] ^= uint8_t(1 + random() % 255);
+    ToxDecodedImage image;
+    if (DecodeImageData(damaged.data(), damaged.size(), image)) {
+      ASSERT_TRUE(Consistent(image)) << GetParam().name << " round " << round;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DamagedInput, testing::ValuesIn(kSamples),
+                         [](const testing::TestParamInfo<Sample>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+void PutBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (24 - 8 * i));
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xffffffff;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// A PNG whose header declares Width × Height, with a valid checksum.
+std::vector<uint8_t> PngDeclaring(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png = ReadBytes(GradientPng());
+  PutBigEndian(png, 16, width);
+  PutBigEndian(png, 20, height);
+  PutBigEndian(png, 29, Crc32(png.data() + 12, 17));
+  return png;
+}
+
+TEST(HugeHeaders, AnswerFalseBeforeAllocating) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+
+  files.emplace_back("png", PngDeclaring(100000, 100000));
+
+  std::vector<uint8_t> psd = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3};
+  psd.resize(26 + 12 + 2, 0);
+  PutBigEndian(psd, 14, 100000);
+  PutBigEndian(psd, 18, 100000);
+  psd[23] = 8;
+  psd[25] = 3;
+  files.emplace_back("psd", psd);
+
+  // A 65535 × 65535 PSD is within the side limit but over the pixel limit.
+  std::vector<uint8_t> wide = psd;
+  PutBigEndian(wide, 14, 65535);
+  PutBigEndian(wide, 18, 65535);
+  files.emplace_back("psd over the pixel limit", wide);
+
+  // The image and tile size fields of a code stream's SIZ marker.
+  const fs::path j2k = ScratchFolder() / "huge.j2k";
+  ASSERT_TRUE(RunTool("/usr/bin/opj_compress",
+                      "-n 3 -i " + GradientPng().string() + " -o " + j2k.string()));
+  std::vector<uint8_t> codestream = ReadBytes(j2k);
+  for (size_t at : {8, 12, 24, 28}) PutBigEndian(codestream, at, 100000);
+  files.emplace_back("j2k", codestream);
+
+  const std::vector<uint8_t> png = PngDeclaring(100000, 100000);
+  std::vector<uint8_t> icns = {'i', 'c', 'n', 's', 0, 0, 0, 0, 'i', 'c', '0', '9', 0, 0, 0, 0};
+  icns.insert(icns.end(), png.begin(), png.end());
+  PutBigEndian(icns, 4, uint32_t(icns.size()));
+  PutBigEndian(icns, 12, uint32_t(png.size() + 8));
+  files.emplace_back("icns", icns);
+
+  std::vector<uint8_t> tga(18 + 4, 0);
+  tga[2] = 2;
+  tga[12] = tga[13] = tga[14] = tga[15] = 0xff;
+  tga[16] = 32;
+  files.emplace_back("tga", tga);
+
+  for (const auto& [name, bytes] : files) {
+    ToxDecodedImage image;
+    EXPECT_FALSE(DecodeImageData(bytes.data(), bytes.size(), image)) << name;
+    const fs::path file = ScratchFolder() / ("huge-" + name);
+    WriteBytes(file, bytes);
+    int width = 0, height = 0;
+    EXPECT_FALSE(ReadImageSize(file, width, height)) << name;
+    EXPECT_FALSE(DecodeThumbnail(file, 64, 64, image)) << name;
+  }
+}
+
+TEST(SizeLimit, AdmitsLargePhotosAndRefusesBeyondIt) {
+  EXPECT_TRUE(ImageSizeAllowed(12000, 9000));
+  EXPECT_TRUE(ImageSizeAllowed(65535, 4096));
+  EXPECT_FALSE(ImageSizeAllowed(65536, 1));
+  EXPECT_FALSE(ImageSizeAllowed(65535, 4097));
+  EXPECT_FALSE(ImageSizeAllowed(0, 10));
+}
+
+TEST(SizeLimit, AHundredMegapixelPhotoLoads) {
+  const fs::path jpeg = ScratchFolder() / "hundred.jpg";
+  ASSERT_TRUE(RunTool("/usr/bin/python3",
+                      "-c \"import sys; from PIL import Image; Image.new('RGB', (12000, 9000), "
+                      "(200, 30, 40)).save(sys.argv[1], quality=50)\" " +
+                          jpeg.string()));
+  ToxDecodedImage image;
+  ASSERT_TRUE(DecodeImageFile(jpeg, image));
+  EXPECT_EQ(image.width, 12000);
+  EXPECT_EQ(image.height, 9000);
+  EXPECT_NEAR(image.pixels[(size_t(4500) * 12000 + 6000) * 4], 200, 3);
+}
+
+}  // namespace
+}  // namespace oxbow::test

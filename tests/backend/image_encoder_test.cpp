@@ -1,0 +1,154 @@
+// Files and bytes written by our encoders, read back by independent readers.
+#include <gtest/gtest.h>
+
+#include "image_fixtures.h"
+#include "oxbow/backend/ox_image_decoder.h"
+#include "oxbow/backend/ox_image_encoder.h"
+#include "oxbow/backend/ox_jp2_codec.h"
+#include "oxbow/backend/ox_pixel_alpha.h"
+
+namespace oxbow::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+ToxDecodedImage Premultiplied(const ToxDecodedImage& straight) {
+  ToxDecodedImage image = straight;
+  for (size_t i = 0; i < image.pixels.size(); i += 4)
+    StorePremultiplied(&image.pixels[i], straight.pixels[i], straight.pixels[i + 1],
+                       straight.pixels[i + 2], straight.pixels[i + 3]);
+  return image;
+}
+
+ToxDecodedImage Filled(int width, int height, Rgba straight) {
+  ToxDecodedImage image;
+  image.width = width;
+  image.height = height;
+  for (int i = 0; i < width * height; ++i)
+    image.pixels.insert(image.pixels.end(), {uint8_t(straight.r), uint8_t(straight.g),
+                                             uint8_t(straight.b), uint8_t(straight.a)});
+  return Premultiplied(image);
+}
+
+struct WriterCase {
+  const char* extension;
+  bool keepsAlpha;  // otherwise an opaque picture is written
+  int tolerance;    // against the premultiplied source, after the reader's straight colour
+};
+
+const WriterCase kWriters[] = {
+    {"png", true, 1},  {"PNG", true, 1}, {"tif", true, 1}, {"tiff", true, 1},
+    {"bmp", false, 0}, {"jp2", true, 1},  // Qt's BMP writer has no alpha  {"jpg", false, 12},
+                                          // {"jpeg", false, 12},
+};
+
+class Writer : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(Writer, PillowReadsWhatWeWrote) {
+  const WriterCase& c = GetParam();
+  const ToxDecodedImage source = c.keepsAlpha ? Premultiplied(GradientStraight())
+                                              : Filled(kWidth, kHeight, {40, 150, 220, 255});
+  const fs::path file = ScratchFolder() / (std::string("written.") + c.extension);
+  ASSERT_TRUE(EncodeImageFile(source, file, fs::path(file).extension().string()));
+  ToxDecodedImage straight;
+  ASSERT_TRUE(ReadWithPillow(file, straight)) << c.extension;
+  EXPECT_LE(MaxPremultipliedDifference(source, straight), c.tolerance) << c.extension;
+}
+
+TEST_P(Writer, HalfTransparentRedKeepsItsStraightColour) {
+  const WriterCase& c = GetParam();
+  if (!c.keepsAlpha) GTEST_SKIP() << "no alpha in this format";
+  const fs::path file = ScratchFolder() / (std::string("red.") + c.extension);
+  ASSERT_TRUE(EncodeImageFile(Filled(3, 2, {255, 0, 0, 128}), file, c.extension));
+  ToxDecodedImage straight;
+  ASSERT_TRUE(ReadWithPillow(file, straight));
+  for (size_t i = 0; i < straight.pixels.size(); i += 4)
+    ASSERT_EQ(std::vector<uint8_t>(straight.pixels.begin() + long(i),
+                                   straight.pixels.begin() + long(i + 4)),
+              (std::vector<uint8_t>{255, 0, 0, 128}))
+        << c.extension;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Writer, testing::ValuesIn(kWriters),
+                         [](const testing::TestParamInfo<WriterCase>& info) {
+                           return std::string(info.param.extension) + "_" +
+                                  std::to_string(info.index);
+                         });
+
+TEST(Writer, Jpeg2000HasAnOpacityChannelDefinitionAndIsLossless) {
+  const ToxDecodedImage source = Premultiplied(GradientStraight());
+  std::vector<uint8_t> jp2;
+  ASSERT_TRUE(EncodeJp2(source, jp2));
+  // Box 'cdef': four entries (channel, type, association); type 1 is opacity.
+  const std::vector<uint8_t> cdef = {'c', 'd', 'e', 'f', 0, 4, 0, 0, 0, 0, 0, 1, 0, 1, 0,
+                                     0,   0,   2,   0,   2, 0, 0, 0, 3, 0, 3, 0, 1, 0, 0};
+  EXPECT_NE(std::search(jp2.begin(), jp2.end(), cdef.begin(), cdef.end()), jp2.end());
+  // OpenJPEG's own tool decodes it to exactly the straight source colours.
+  const fs::path file = ScratchFolder() / "lossless.jp2";
+  const fs::path png = ScratchFolder() / "lossless-back.png";
+  WriteBytes(file, jp2);
+  ASSERT_TRUE(RunTool("/usr/bin/opj_decompress", "-i " + file.string() + " -o " + png.string()));
+  ToxDecodedImage straight;
+  ASSERT_TRUE(ReadWithPillow(png, straight));
+  ASSERT_EQ(straight.pixels.size(), source.pixels.size());
+  for (size_t i = 0; i < source.pixels.size(); i += 4) {
+    const uint8_t* p = &source.pixels[i];
+    const uint8_t expected[4] = {UnpremultiplyChannel(p[0], p[3]), UnpremultiplyChannel(p[1], p[3]),
+                                 UnpremultiplyChannel(p[2], p[3]), p[3]};
+    for (int ch = 0; ch < 4; ++ch) ASSERT_EQ(straight.pixels[i + size_t(ch)], expected[ch]) << i;
+  }
+  // And a one-pixel picture still encodes.
+  EXPECT_TRUE(EncodeJp2(Filled(1, 1, {1, 2, 3, 255}), jp2));
+}
+
+TEST(Writer, UnknownFormatsWriteNothing) {
+  for (const char* extension : {"xyz", "", "psd", "icns"}) {
+    const fs::path file = ScratchFolder() / (std::string("nothing.") + extension);
+    EXPECT_FALSE(EncodeImageFile(Filled(2, 2, {1, 2, 3, 255}), file, extension)) << extension;
+    EXPECT_FALSE(fs::exists(file)) << extension;
+  }
+  // Qt has no GIF encoder: answered false, and no file.
+  const fs::path gif = ScratchFolder() / "nothing.gif";
+  if (!EncodeImageFile(Filled(2, 2, {1, 2, 3, 255}), gif, "gif")) {
+    EXPECT_FALSE(fs::exists(gif));
+  }
+}
+
+TEST(Writer, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
+  const fs::path folder = ScratchFolder() / "atomic";
+  fs::create_directories(folder);
+  const fs::path file = folder / "keep.png";
+  WriteBytes(file, {1, 2, 3});
+  ToxDecodedImage broken = Filled(4, 4, {1, 2, 3, 255});
+  broken.pixels.resize(7);  // not Width × Height × 4 bytes
+  for (const char* format : {"png", "jp2", "jpg"})
+    EXPECT_FALSE(EncodeImageFile(broken, file, format));
+  EXPECT_EQ(ReadBytes(file), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+  // A successful write replaces it whole.
+  ASSERT_TRUE(EncodeImageFile(Filled(4, 4, {1, 2, 3, 255}), file, "png"));
+  ToxDecodedImage back;
+  ASSERT_TRUE(DecodeImageFile(file, back));
+  EXPECT_EQ(back.width, 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(Writer, InMemoryPngAndJpegDecodeBack) {
+  const ToxDecodedImage translucent = Premultiplied(GradientStraight());
+  std::vector<uint8_t> png, jpeg;
+  ASSERT_TRUE(EncodeImageData(translucent, png, "png"));
+  ToxDecodedImage back;
+  ASSERT_TRUE(DecodeImageData(png.data(), png.size(), back));
+  EXPECT_EQ(back.pixels, translucent.pixels);
+
+  const ToxDecodedImage opaque = Filled(16, 8, {10, 200, 90, 255});
+  ASSERT_TRUE(EncodeImageData(opaque, jpeg, "jpeg", 100));
+  ASSERT_TRUE(DecodeImageData(jpeg.data(), jpeg.size(), back));
+  ASSERT_EQ(back.width, 16);
+  for (size_t i = 0; i < back.pixels.size(); ++i) ASSERT_NEAR(back.pixels[i], opaque.pixels[i], 3);
+  EXPECT_FALSE(EncodeImageData(opaque, jpeg, "webp"));
+}
+
+}  // namespace
+}  // namespace oxbow::test

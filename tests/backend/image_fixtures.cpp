@@ -1,0 +1,145 @@
+#include "image_fixtures.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "oxbow/backend/ox_pixel_alpha.h"
+
+namespace oxbow::test {
+namespace {
+
+struct Scratch {
+  std::filesystem::path path;
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ox_backend_XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+bool Capture(const std::string& command, std::string& output) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return false;
+  std::array<char, 65536> chunk;
+  size_t n;
+  while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) output.append(chunk.data(), n);
+  return pclose(pipe) == 0;
+}
+
+// "W H\n" followed by W × H × 4 bytes.
+bool ParseSizedBytes(const std::string& text, ToxDecodedImage& image) {
+  const size_t eol = text.find('\n');
+  if (eol == std::string::npos) return false;
+  std::istringstream header(text.substr(0, eol));
+  int w = 0, h = 0;
+  if (!(header >> w >> h) || text.size() - eol - 1 != size_t(w) * h * 4) return false;
+  image.width = w;
+  image.height = h;
+  image.pixels.assign(text.begin() + eol + 1, text.end());
+  return true;
+}
+
+}  // namespace
+
+Rgba GradientPixel(int x, int y) {
+  const int a = (x < 6 && y < 5) ? 0 : (x >= 30 && y >= 17) ? 128 : 255;
+  return {x * 7, y * 11, 100 + x + y, a};
+}
+
+std::filesystem::path ScratchFolder() {
+  static Scratch scratch;
+  return scratch.path;
+}
+
+bool RunTool(const std::string& tool, const std::string& arguments, std::string* log) {
+  if (access(tool.c_str(), X_OK) != 0) {
+    if (log) *log = tool + " is missing: run scripts/install-deps.sh";
+    return false;
+  }
+  std::string output;
+  const bool ok = Capture(tool + " " + arguments + " 2>&1", output);
+  if (log) *log = tool + " " + arguments + "\n" + output;
+  return ok;
+}
+
+ToxDecodedImage GradientStraight() {
+  ToxDecodedImage image;
+  image.width = kWidth;
+  image.height = kHeight;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba p = GradientPixel(x, y);
+      image.pixels.insert(image.pixels.end(),
+                          {uint8_t(p.r), uint8_t(p.g), uint8_t(p.b), uint8_t(p.a)});
+    }
+  return image;
+}
+
+std::filesystem::path GradientPng() {
+  const std::filesystem::path file = ScratchFolder() / "gradient.png";
+  if (std::filesystem::exists(file)) return file;
+  const std::filesystem::path raw = ScratchFolder() / "gradient.rgba";
+  WriteBytes(raw, GradientStraight().pixels);
+  RunTool("/usr/bin/python3", "-c \"import sys; from PIL import Image; Image.frombytes('RGBA', (" +
+                                  std::to_string(kWidth) + "," + std::to_string(kHeight) +
+                                  "), open(sys.argv[1],'rb').read()).save(sys.argv[2])\" '" +
+                                  raw.string() + "' '" + file.string() + "'");
+  return file;
+}
+
+bool ReadWithPillow(const std::filesystem::path& file, ToxDecodedImage& straight) {
+  std::string output;
+  return Capture(
+             "/usr/bin/python3 -c \"import sys; from PIL import Image; "
+             "im = Image.open(sys.argv[1]).convert('RGBA'); "
+             "sys.stdout.write('%d %d\\n' % im.size); sys.stdout.flush(); "
+             "sys.stdout.buffer.write(im.tobytes())\" '" +
+                 file.string() + "'",
+             output) &&
+         ParseSizedBytes(output, straight);
+}
+
+bool ReadWithMagick(const std::string& spec, ToxDecodedImage& straight) {
+  std::string size, bytes;
+  if (!Capture("/usr/bin/identify -format '%w %h' '" + spec + "'", size) ||
+      !Capture("/usr/bin/convert '" + spec + "' -depth 8 rgba:-", bytes))
+    return false;
+  return ParseSizedBytes(size + "\n" + bytes, straight);
+}
+
+int MaxPremultipliedDifference(const ToxDecodedImage& premultiplied,
+                               const ToxDecodedImage& straight) {
+  if (premultiplied.width != straight.width || premultiplied.height != straight.height ||
+      premultiplied.pixels.size() != straight.pixels.size())
+    return 1000;
+  int worst = 0;
+  for (size_t i = 0; i < straight.pixels.size(); i += 4) {
+    uint8_t expected[4];
+    const uint8_t* s = &straight.pixels[i];
+    StorePremultiplied(expected, s[0], s[1], s[2], s[3]);
+    for (int c = 0; c < 4; ++c)
+      worst = std::max(worst, std::abs(int(premultiplied.pixels[i + c]) - int(expected[c])));
+  }
+  return worst;
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+}  // namespace oxbow::test

@@ -1,0 +1,51 @@
+// Test pictures made by independent tools (Pillow, ImageMagick, OpenJPEG, libicns) in a
+// temporary folder, and independent reading of the files our writers make.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "oxbow/backend/ox_decoded_image.h"
+
+namespace oxbow::test {
+
+inline constexpr int kWidth = 37, kHeight = 23;
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+// The straight colour of the reference gradient: a transparent top-left corner and a
+// half-transparent bottom-right corner.
+Rgba GradientPixel(int x, int y);
+
+// A folder removed when the test program ends.
+std::filesystem::path ScratchFolder();
+
+// Runs a shell command; false (with the output in Log) when it fails. Tool is the program
+// checked first so that a missing tool gives a clear message.
+bool RunTool(const std::string& tool, const std::string& arguments, std::string* log = nullptr);
+
+// Writes the reference gradient as an RGBA PNG through Pillow.
+std::filesystem::path GradientPng();
+
+// An independent reader's straight R, G, B, A bytes of a file (Pillow, first frame).
+bool ReadWithPillow(const std::filesystem::path& file, ToxDecodedImage& straight);
+
+// ImageMagick's straight R, G, B, A bytes of a file (Spec such as "x.psd[0]").
+bool ReadWithMagick(const std::string& spec, ToxDecodedImage& straight);
+
+// Largest difference per channel between a premultiplied decode and straight reference bytes
+// (premultiplied before comparing); a size mismatch answers 1000.
+int MaxPremultipliedDifference(const ToxDecodedImage& premultiplied,
+                               const ToxDecodedImage& straight);
+
+// A straight-alpha image of the gradient.
+ToxDecodedImage GradientStraight();
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+
+}  // namespace oxbow::test

@@ -1,0 +1,112 @@
+// Thumbnails fit their box smoothly; decoding on several threads at once gives the same pixels.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "image_fixtures.h"
+#include "oxbow/backend/ox_image_decoder.h"
+
+namespace oxbow::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MagickPicture(const std::string& name, const std::string& arguments) {
+  const fs::path file = ScratchFolder() / name;
+  if (!fs::exists(file)) {
+    std::string log;
+    EXPECT_TRUE(RunTool("/usr/bin/convert", arguments + " " + file.string(), &log)) << log;
+  }
+  return file;
+}
+
+struct ThumbnailCase {
+  const char* name;
+  const char* arguments;
+  int maxWidth, maxHeight, width, height;
+};
+
+const ThumbnailCase kThumbnails[] = {
+    {"large.jpg", "-size 3000x2000 gradient:navy-orange", 64, 64, 64, 43},
+    {"wide.png", "-size 400x200 gradient:red-blue", 64, 32, 64, 32},
+    {"tall.psd", "-size 200x400 gradient:red-blue", 64, 64, 32, 64},
+    {"small.png", "-size 37x23 gradient:red-blue", 100, 100, 37, 23},  // never enlarged
+    {"narrow.jpg", "-size 1000x3 gradient:red-blue", 50, 50, 50, 1},
+};
+
+class Thumbnail : public testing::TestWithParam<ThumbnailCase> {};
+
+TEST_P(Thumbnail, FitsTheBoxWithTheAspectRatioKept) {
+  const ThumbnailCase& c = GetParam();
+  const fs::path file = MagickPicture(c.name, c.arguments);
+  ToxDecodedImage thumbnail;
+  ASSERT_TRUE(DecodeThumbnail(file, c.maxWidth, c.maxHeight, thumbnail)) << c.name;
+  EXPECT_EQ(thumbnail.width, c.width) << c.name;
+  EXPECT_EQ(thumbnail.height, c.height) << c.name;
+  EXPECT_EQ(thumbnail.pixels.size(), size_t(c.width) * c.height * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Thumbnail, testing::ValuesIn(kThumbnails),
+                         [](const testing::TestParamInfo<ThumbnailCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+TEST(ThumbnailQuality, FinePatternsAverageInsteadOfAliasing) {
+  // One-pixel black and white stripes must come out mid grey, in PNG and in JPEG.
+  for (const char* name : {"stripes.png", "stripes.jpg"}) {
+    const fs::path file =
+        MagickPicture(name, "-size 800x800 pattern:VERTICAL2 -quality 100 -sampling-factor 1x1");
+    ToxDecodedImage thumbnail;
+    ASSERT_TRUE(DecodeThumbnail(file, 40, 40, thumbnail)) << name;
+    ASSERT_EQ(thumbnail.width, 40);
+    for (size_t i = 0; i < thumbnail.pixels.size(); i += 4)
+      ASSERT_NEAR(thumbnail.pixels[i], 128, 20) << name << " pixel " << i / 4;
+  }
+}
+
+TEST(ThumbnailQuality, EmptyBoxAnswersFalse) {
+  const fs::path file = MagickPicture("wide.png", "-size 400x200 gradient:red-blue");
+  ToxDecodedImage thumbnail;
+  EXPECT_FALSE(DecodeThumbnail(file, 0, 64, thumbnail));
+  EXPECT_FALSE(DecodeThumbnail(file, 64, -1, thumbnail));
+  EXPECT_EQ(thumbnail.width, 0);
+}
+
+TEST(Concurrency, FourThreadsDecodeTheSameAsOne) {
+  std::vector<fs::path> files = {
+      MagickPicture("mt.jpg", "-size 300x200 gradient:navy-orange"),
+      MagickPicture("mt.png", GradientPng().string()),
+      MagickPicture("mt.psd", GradientPng().string() + " -compress RLE"),
+      MagickPicture("mt.tif", GradientPng().string()),
+      MagickPicture("mt.gif", GradientPng().string()),
+  };
+  const fs::path jp2 = ScratchFolder() / "mt.jp2";
+  ASSERT_TRUE(RunTool("/usr/bin/opj_compress",
+                      "-n 3 -i " + GradientPng().string() + " -o " + jp2.string()));
+  files.push_back(jp2);
+
+  std::vector<ToxDecodedImage> expected(files.size());
+  for (size_t i = 0; i < files.size(); ++i) ASSERT_TRUE(DecodeImageFile(files[i], expected[i]));
+
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 5; ++round)
+        for (size_t i = 0; i < files.size(); ++i) {
+          ToxDecodedImage image, thumbnail;
+          if (!DecodeImageFile(files[(i + size_t(t)) % files.size()], image) ||
+              image.pixels != expected[(i + size_t(t)) % files.size()].pixels ||
+              !DecodeThumbnail(files[i], 16, 16, thumbnail))
+            ++mismatches[size_t(t)];
+        }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4, 0));
+}
+
+}  // namespace
+}  // namespace oxbow::test
