@@ -24,29 +24,31 @@ ToxFloatAnimator& FloatAnimator() {
   return animator;
 }
 
-IoxTriggerAnimation* AsAnimation(ToxObject* o) { return dynamic_cast<IoxTriggerAnimation*>(o); }
+IoxTriggerAnimation* AsAnimation(ToxObject* o) {
+  return dynamic_cast<IoxTriggerAnimation*>(o);
+}
 
 }  // namespace
 
-void SetFloatAnimator(ToxFloatAnimator animator) { FloatAnimator() = std::move(animator); }
+void SetFloatAnimator(ToxFloatAnimator animator) {
+  FloatAnimator() = std::move(animator);
+}
 
 const ToxClassInfo& ToxObject::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxObject>("ToxObject")
-                               .Creatable()
-                               .String("ResourceName", &ToxObject::ResourceName,
-                                       &ToxObject::SetResourceName)
-                               .Default(std::string())
-                               .String("BindingName", &ToxObject::BindingName,
-                                       &ToxObject::SetBindingName)
-                               .Default(std::string())
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ToxObject>("ToxObject")
+          .Creatable()
+          .String("ResourceName", &ToxObject::ResourceName, &ToxObject::SetResourceName)
+          .Default(std::string())
+          .String("BindingName", &ToxObject::BindingName, &ToxObject::SetBindingName)
+          .Default(std::string())
+          .Build();
   return *info;
 }
 
 ToxObject::ToxObject(ToxComponent* owner) : ToxComponent(owner) {
   auto& registry = Registry();
-  if (std::find(registry.begin(), registry.end(), this) == registry.end())
-    registry.push_back(this);
+  if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
 }
 
 ToxObject::~ToxObject() {
@@ -57,8 +59,10 @@ ToxObject::~ToxObject() {
   free_notify_list_.clear();
   for (IoxFreeNotify* client : clients) client->FreeNotify(this);
   std::erase(Registry(), this);
-  if (parent_) parent_->RemoveObject(this);
-  else if (scene_) scene_->RemoveRootObject(this);
+  if (parent_)
+    parent_->RemoveObject(this);
+  else if (scene_)
+    scene_->RemoveRootObject(this);
   scene_ = nullptr;
   ToxObject::DeleteChildren();
   scene_ = nullptr;
@@ -93,8 +97,10 @@ void ToxObject::SortChildren(const ToxObjectCompare& compare) {
 
 void ToxObject::SetParent(ToxObject* value) {
   if (value == parent_) return;
-  if (parent_) parent_->RemoveObject(this);
-  else if (scene_) scene_->RemoveRootObject(this);
+  if (parent_)
+    parent_->RemoveObject(this);
+  else if (scene_)
+    scene_->RemoveRootObject(this);
   parent_ = value;
   if (value) {
     value->AddObject(this);
@@ -171,8 +177,10 @@ void ToxObject::StartTriggerAnimation(ToxObject* instance, const std::string& tr
   StopTriggerAnimation(instance);
   for (size_t i = 0; i < children_.size(); ++i) {
     ToxObject* child = children_[i];
-    if (auto a = AsAnimation(child)) a->StartTrigger(instance, trigger);
-    else if (child->IsStylePart()) child->StartTriggerAnimation(instance, trigger);
+    if (auto a = AsAnimation(child))
+      a->StartTrigger(instance, trigger);
+    else if (child->IsStylePart())
+      child->StartTriggerAnimation(instance, trigger);
   }
 }
 
@@ -206,8 +214,10 @@ void ToxObject::StopTriggerAnimation(ToxObject* instance) {
 void ToxObject::ApplyTriggerEffect(ToxObject* instance, const std::string& trigger) {
   for (size_t i = 0; i < children_.size(); ++i) {
     ToxObject* child = children_[i];
-    if (auto e = dynamic_cast<IoxTriggerEffect*>(child)) e->ApplyTrigger(instance, trigger);
-    else if (child->IsStylePart()) child->ApplyTriggerEffect(instance, trigger);
+    if (auto e = dynamic_cast<IoxTriggerEffect*>(child))
+      e->ApplyTrigger(instance, trigger);
+    else if (child->IsStylePart())
+      child->ApplyTriggerEffect(instance, trigger);
   }
 }
 
@@ -218,7 +228,9 @@ void ToxObject::AddFreeNotify(IoxFreeNotify* client) {
     free_notify_list_.push_back(client);
 }
 
-void ToxObject::RemoveFreeNotify(IoxFreeNotify* client) { std::erase(free_notify_list_, client); }
+void ToxObject::RemoveFreeNotify(IoxFreeNotify* client) {
+  std::erase(free_notify_list_, client);
+}
 
 void ToxObject::FreeNotify(IoxResourceObject* dying) {
   if (auto object = dynamic_cast<ToxObject*>(dying)) Notification(object, ToxOperation::Remove);
@@ -265,14 +277,16 @@ void ToxObject::AnimateFloat(const std::string& property_path, float new_value, 
     FloatAnimator()(*this, {property_path, new_value, duration, animation_type, interpolation});
 }
 
-void ToxObject::AnimateFloatWait(const std::string& property_path, float new_value,
-                                 float duration, int animation_type, int interpolation) {
+void ToxObject::AnimateFloatWait(const std::string& property_path, float new_value, float duration,
+                                 int animation_type, int interpolation) {
   if (FloatAnimator())
     FloatAnimator()(*this,
                     {property_path, new_value, duration, animation_type, interpolation, true});
 }
 
-const std::vector<ToxObject*>& ObjectRegistry() { return Registry(); }
+const std::vector<ToxObject*>& ObjectRegistry() {
+  return Registry();
+}
 
 ToxObject* FindStyleResource(std::string_view name) {
   const auto& registry = Registry();

@@ -127,8 +127,8 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
 
   void AnimateFloat(const std::string& property_path, float new_value, float duration = 0.2f,
                     int animation_type = 0, int interpolation = 0);
-  void AnimateFloatWait(const std::string& property_path, float new_value,
-                        float duration = 0.2f, int animation_type = 0, int interpolation = 0);
+  void AnimateFloatWait(const std::string& property_path, float new_value, float duration = 0.2f,
+                        int animation_type = 0, int interpolation = 0);
 
   // Component streaming hooks.
   void GetChildren(const std::function<void(ToxComponent*)>& proc, ToxComponent* root) override;
@@ -175,7 +175,8 @@ ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream);
 ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream);
 
 // Registers classes for streaming and records them under Category for designers.
-void RegisterObjects(const std::string& category, std::initializer_list<const ToxClassInfo*> classes);
+void RegisterObjects(const std::string& category,
+                     std::initializer_list<const ToxClassInfo*> classes);
 const std::vector<std::pair<std::string, const ToxClassInfo*>>& RegisteredObjectCategories();
 
 }  // namespace oxbow

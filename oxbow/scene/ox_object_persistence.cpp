@@ -49,8 +49,10 @@ ToxComponent* ToxObject::GetParentComponent() const {
 
 void ToxObject::SetParentComponent(ToxComponent* value) {
   if (Parent()) Parent()->RemoveObject(this);
-  if (auto object = dynamic_cast<ToxObject*>(value)) object->AddObject(this);
-  else if (auto scene = dynamic_cast<IoxScene*>(value)) scene->AddRootObject(this);
+  if (auto object = dynamic_cast<ToxObject*>(value))
+    object->AddObject(this);
+  else if (auto scene = dynamic_cast<IoxScene*>(value))
+    scene->AddRootObject(this);
 }
 
 void ToxObject::SaveToBinStream(ToxStream& stream) {

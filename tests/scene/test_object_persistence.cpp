@@ -90,7 +90,8 @@ TEST_F(ObjectPersistence, TreeSurvivesBinaryTextBinaryRoundTrip) {
 }
 
 TEST_F(ObjectPersistence, UnreadableStreamsGiveNull) {
-  for (std::string bad : {"", "object : NoSuchClass\nend\n", "object : ToxObject\n  ResourceName"}) {
+  for (std::string bad :
+       {"", "object : NoSuchClass\nend\n", "object : ToxObject\n  ResourceName"}) {
     ToxMemoryStream stream(std::vector<uint8_t>(bad.begin(), bad.end()));
     EXPECT_EQ(CreateObjectFromStream(nullptr, stream), nullptr) << bad;
   }

@@ -1,0 +1,31 @@
+#include "oxbow/scene/ox_scene_classes.h"
+
+#include <mutex>
+
+#include "oxbow/drawing/ox_bounds.h"
+#include "oxbow/drawing/ox_brush_visual.h"
+#include "oxbow/drawing/ox_gradient.h"
+#include "oxbow/drawing/ox_gradient_point.h"
+#include "oxbow/drawing/ox_position.h"
+#include "oxbow/scene/ox_resource_objects.h"
+
+namespace oxbow {
+
+void InitializeScene() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const ToxClassInfo* info :
+         {&ToxBitmap::StaticClass(), &ToxPathData::StaticClass(), &ToxBrush::StaticClass(),
+          &ToxBounds::StaticClass(), &ToxPosition::StaticClass(), &ToxGradient::StaticClass(),
+          &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
+          &ToxVisual::StaticClass(), &ToxObject::StaticClass()})
+      RegisterClass(*info);
+    RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
+                                  &ToxBitmapObject::StaticClass()});
+    // Brushes, paths and bitmaps resolve resource names through the newest stored object.
+    SetResourceLookup(
+        [](std::string_view name) -> IoxResourceObject* { return FindStyleResource(name); });
+  });
+}
+
+}  // namespace oxbow
