@@ -20,16 +20,6 @@ int HexValue(char c) {
   return -1;
 }
 
-void AppendCodePoint(WideString& out, char32_t cp) {
-  if (cp >= 0x10000) {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  } else {
-    out.push_back(static_cast<char16_t>(cp));
-  }
-}
-
 }  // namespace
 
 ToxTextFormLexer::ToxTextFormLexer(std::string_view text) : text_(text) {
@@ -207,7 +197,7 @@ void ToxTextFormLexer::ScanText(ToxTextTokenValue& token) {
         }
         piece.push_back(text_[pos_++]);
       }
-      for (char32_t cp : DecodeUtf8Lenient(piece)) AppendCodePoint(token.wide, cp);
+      for (char32_t cp : DecodeUtf8Lenient(piece)) AppendUtf16(token.wide, cp);
     } else if (c == '#') {
       ++pos_;
       if (pos_ >= text_.size() || !IsDigit(text_[pos_])) Fail(line_, "character code expected");
@@ -216,7 +206,7 @@ void ToxTextFormLexer::ScanText(ToxTextTokenValue& token) {
         code = code * 10 + static_cast<char32_t>(text_[pos_] - '0');
         if (code > 0x10FFFF) Fail(line_, "character code out of range");
       }
-      AppendCodePoint(token.wide, code);  // a lone surrogate code stays one code unit
+      AppendUtf16(token.wide, code);  // a lone surrogate code stays one code unit
     } else {
       return;
     }

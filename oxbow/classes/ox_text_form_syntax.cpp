@@ -1,5 +1,7 @@
 #include "oxbow/classes/ox_text_form_syntax.h"
 
+#include "oxbow/classes/ox_unicode.h"
+
 namespace oxbow {
 
 bool IsIdentStart(char c) {
@@ -29,30 +31,16 @@ bool IsDottedIdentifier(std::string_view text) {
 }
 
 std::u32string DecodeUtf8Lenient(std::string_view text) {
-  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
   std::u32string out;
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80           ? 0
-                : (lead >> 5) == 0x6  ? 1
-                : (lead >> 4) == 0xE  ? 2
-                : (lead >> 3) == 0x1E ? 3
-                                      : -1;
-    bool ok = extra >= 0 && i + extra < text.size();
-    char32_t cp = ok ? (extra == 0 ? lead : lead & (0x3F >> extra)) : 0;
-    for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      ok = (next & 0xC0) == 0x80;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(lead);
-      ++i;
-    } else {
+    char32_t cp;
+    if (DecodeUtf8At(text, i, cp)) {
       out.push_back(cp);
-      i += extra + 1;
+    } else {
+      out.push_back(static_cast<unsigned char>(text[i]));  // an invalid byte keeps its value
+      ++i;
     }
   }
   return out;

@@ -5,6 +5,15 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+char16_t LowerAscii(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
+
+}  // namespace
+
 void AppendUtf16(WideString& out, char32_t cp) {
   if (cp >= 0x10000) {
     cp -= 0x10000;
@@ -33,41 +42,39 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+bool DecodeUtf8At(std::string_view text, size_t& index, char32_t& code_point) {
+  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  unsigned char lead = static_cast<unsigned char>(text[index]);
+  int extra = lead < 0x80         ? 0
+              : (lead >> 5) == 6  ? 1
+              : (lead >> 4) == 14 ? 2
+              : (lead >> 3) == 30 ? 3
+                                  : -1;
+  if (extra < 0 || index + extra >= text.size()) return false;
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char next = static_cast<unsigned char>(text[index + k]);
+    if ((next & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  code_point = cp;
+  index += extra + 1;
+  return true;
 }
-char16_t LowerAscii(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-}
-
-}  // namespace
 
 WideString Utf8ToUtf16(std::string_view text) {
-  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
   WideString out;
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80         ? 0
-                : (lead >> 5) == 6  ? 1
-                : (lead >> 4) == 14 ? 2
-                : (lead >> 3) == 30 ? 3
-                                    : -1;
-    bool ok = extra >= 0 && i + extra < text.size();
-    char32_t cp = ok ? (extra == 0 ? lead : lead & (0x3F >> extra)) : 0;
-    for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      ok = (next & 0xC0) == 0x80;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!ok || cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    char32_t cp;
+    if (DecodeUtf8At(text, i, cp)) {
+      AppendUtf16(out, cp);
+    } else {
       out.push_back(static_cast<char16_t>(kReplacement));
       ++i;
-      continue;
     }
-    AppendUtf16(out, cp);
-    i += extra + 1;
   }
   return out;
 }

@@ -1,0 +1,20 @@
+// Bytes as a component stream read into object trees: the reader must never crash, loop or
+// allocate without bound, whatever classes, properties and values the stream names.
+#include <cstdint>
+#include <memory>
+
+#include "oxbow/scene/ox_object.h"
+#include "oxbow/scene/ox_scene_classes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  oxbow::InitializeScene();
+  oxbow::ToxReadOnlyMemoryStream stream(data, size);
+  std::unique_ptr<oxbow::ToxObject> object(oxbow::CreateObjectFromBinStream(nullptr, stream));
+  if (object) {
+    // What was read must write again and clone.
+    oxbow::ToxMemoryStream out;
+    object->SaveToBinStream(out);
+    std::unique_ptr<oxbow::ToxObject> copy(object->Clone(nullptr));
+  }
+  return 0;
+}
