@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "image_fixtures.h"
 #include "oxbow/backend/ox_bmp_writer.h"
@@ -41,6 +42,10 @@ const BmpCase kCases[] = {
      }},
 };
 
+void PrintTo(const BmpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BmpWriter : public testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpWriter, IndependentReadersSeeTheStraightColourAndAlpha) {
@@ -69,10 +74,7 @@ TEST_P(BmpWriter, IndependentReadersSeeTheStraightColourAndAlpha) {
   ASSERT_TRUE(ReadWithMagick(file.string(), magick));
   EXPECT_EQ(magick.pixels, expected.pixels);
   ASSERT_TRUE(ReadWithQt(file, qt));
-  EXPECT_EQ(qt.width, c.width);
-  EXPECT_EQ(qt.height, c.height);
-  // Qt hands back premultiplied-then-straightened colour for translucent pixels.
-  EXPECT_LE(MaxPremultipliedDifference(source, qt), 1);
+  EXPECT_EQ(qt.pixels, expected.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BmpWriter, testing::ValuesIn(kCases),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "image_fixtures.h"
 #include "oxbow/backend/ox_gif_writer.h"
@@ -129,6 +130,10 @@ const ExactCase kExactCases[] = {
      }},
 };
 
+void PrintTo(const ExactCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class GifExactPalette : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(GifExactPalette, EveryReaderSeesTheSourceColours) {
@@ -185,6 +190,10 @@ const QuantisedCase kQuantisedCases[] = {
 };
 
 constexpr int kQuantisedWidth = 300, kQuantisedHeight = 200, kBlock = 4;
+
+void PrintTo(const QuantisedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class GifQuantised : public testing::TestWithParam<QuantisedCase> {};
 
