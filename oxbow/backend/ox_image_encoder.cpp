@@ -8,6 +8,8 @@
 #include <cctype>
 #include <string>
 
+#include "oxbow/backend/ox_bmp_writer.h"
+#include "oxbow/backend/ox_gif_writer.h"
 #include "oxbow/backend/ox_jp2_codec.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 
@@ -30,21 +32,39 @@ OutputFormat ParseFormat(std::string_view text) {
   return OutputFormat::Unknown;
 }
 
+// Qt writes these; a name that Qt does not offer here fails the write.
 const char* QtWriterName(OutputFormat format) {
   switch (format) {
     case OutputFormat::Png:
       return "png";
     case OutputFormat::Jpeg:
       return "jpeg";
-    case OutputFormat::Bmp:
-      return "bmp";
     case OutputFormat::Tiff:
       return "tiff";
-    case OutputFormat::Gif:
-      return "gif";
     default:
       return nullptr;
   }
+}
+
+// Our own writers: Qt has no GIF or JPEG 2000 encoder, and its BMP writer drops alpha.
+using OwnEncoder = bool (*)(const ToxDecodedImage&, std::vector<uint8_t>&);
+
+OwnEncoder OwnEncoderFor(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Jp2:
+      return EncodeJp2;
+    case OutputFormat::Gif:
+      return EncodeGif;
+    case OutputFormat::Bmp:
+      return EncodeBmp;
+    default:
+      return nullptr;
+  }
+}
+
+bool CanWrite(OutputFormat format) {
+  const char* name = QtWriterName(format);
+  return OwnEncoderFor(format) || (name && QImageWriter::supportedImageFormats().contains(name));
 }
 
 bool Valid(const ToxDecodedImage& image) {
@@ -55,17 +75,16 @@ bool Valid(const ToxDecodedImage& image) {
 // Encodes Image into Device, which is open for writing.
 bool WriteTo(QIODevice& device, const ToxDecodedImage& image, OutputFormat format, int quality) {
   if (!Valid(image)) return false;
-  if (format == OutputFormat::Jp2) {
+  if (const OwnEncoder encode = OwnEncoderFor(format)) {
     std::vector<uint8_t> bytes;
-    return EncodeJp2(image, bytes) && device.write(reinterpret_cast<const char*>(bytes.data()),
-                                                   qint64(bytes.size())) == qint64(bytes.size());
+    return encode(image, bytes) && device.write(reinterpret_cast<const char*>(bytes.data()),
+                                                qint64(bytes.size())) == qint64(bytes.size());
   }
-  const char* name = QtWriterName(format);
-  if (!name || !QImageWriter::supportedImageFormats().contains(name)) return false;
+  if (!CanWrite(format)) return false;
   // Writers take straight colour; JPEG has no alpha and keeps the colour as composed on black.
   const QImage source = BorrowAsQImage(image).convertToFormat(
       format == OutputFormat::Jpeg ? QImage::Format_RGB32 : QImage::Format_RGBA8888);
-  QImageWriter writer(&device, name);
+  QImageWriter writer(&device, QtWriterName(format));
   if (format == OutputFormat::Jpeg && quality >= 0) writer.setQuality(std::min(quality, 100));
   return !source.isNull() && writer.write(source);
 }
@@ -85,10 +104,7 @@ bool EncodeImageData(const ToxDecodedImage& image, std::vector<uint8_t>& out,
 bool EncodeImageFile(const ToxDecodedImage& image, const std::filesystem::path& path,
                      std::string_view formatOrExtension, int quality) {
   const OutputFormat format = ParseFormat(formatOrExtension);
-  if (format == OutputFormat::Unknown || !Valid(image)) return false;
-  if (format != OutputFormat::Jp2 &&
-      !QImageWriter::supportedImageFormats().contains(QtWriterName(format)))
-    return false;
+  if (!CanWrite(format) || !Valid(image)) return false;
   QSaveFile file(QFile::decodeName(path.native().c_str()));
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (!WriteTo(file, image, format, quality)) {

@@ -1,4 +1,4 @@
-// Writing pictures as PNG, JPEG, JPEG 2000, BMP and TIFF files or bytes.
+// Writing pictures as PNG, JPEG, JPEG 2000, BMP, TIFF and GIF files or bytes.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,9 @@ namespace oxbow {
 // Format names and extensions (letter case ignored, a leading dot allowed): "png", "jpg",
 // "jpeg", "jp2", "bmp", "tif", "tiff", "gif". Formats with alpha receive straight colour.
 // Quality 0 to 100 applies to JPEG (-1: the encoder's default); JPEG 2000 is always lossless.
-// A format that cannot be written here (GIF has no encoder) answers false and writes nothing.
+// BMP is 32-bit with alpha; GIF has a palette of at most 255 colours and one transparent index
+// for pixels with alpha below 128. A format that cannot be written answers false and writes
+// nothing.
 
 // The file is written beside the target under a temporary name and renamed over it only when
 // complete, so a failure leaves an existing file as it was.

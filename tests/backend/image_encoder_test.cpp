@@ -12,14 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ToxDecodedImage Premultiplied(const ToxDecodedImage& straight) {
-  ToxDecodedImage image = straight;
-  for (size_t i = 0; i < image.pixels.size(); i += 4)
-    StorePremultiplied(&image.pixels[i], straight.pixels[i], straight.pixels[i + 1],
-                       straight.pixels[i + 2], straight.pixels[i + 3]);
-  return image;
-}
-
 ToxDecodedImage Filled(int width, int height, Rgba straight) {
   ToxDecodedImage image;
   image.width = width;
@@ -36,10 +28,11 @@ struct WriterCase {
   int tolerance;    // against the premultiplied source, after the reader's straight colour
 };
 
-const WriterCase kWriters[] = {
-    {"png", true, 1},  {"PNG", true, 1}, {"tif", true, 1}, {"tiff", true, 1},
-    {"bmp", false, 0}, {"jp2", true, 1},  // Qt's BMP writer has no alpha  {"jpg", false, 12},
-                                          // {"jpeg", false, 12},
+const WriterCase kWriters[] =
+    {
+        {"png", true, 1},  {"PNG", true, 1}, {"tif", true, 1},   {"tiff", true, 1},
+        {"bmp", true, 1},  {"jp2", true, 1}, {"jpg", false, 12}, {"jpeg", false, 12},
+        {"gif", false, 0},  // opaque and few colours: an exact palette
 };
 
 class Writer : public testing::TestWithParam<WriterCase> {};
@@ -117,11 +110,6 @@ TEST(Writer, UnknownFormatsWriteNothing) {
     EXPECT_FALSE(EncodeImageFile(Filled(2, 2, {1, 2, 3, 255}), file, extension)) << extension;
     EXPECT_FALSE(fs::exists(file)) << extension;
   }
-  // Qt has no GIF encoder: answered false, and no file.
-  const fs::path gif = ScratchFolder() / "nothing.gif";
-  if (!EncodeImageFile(Filled(2, 2, {1, 2, 3, 255}), gif, "gif")) {
-    EXPECT_FALSE(fs::exists(gif));
-  }
 }
 
 TEST(Writer, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
@@ -131,7 +119,7 @@ TEST(Writer, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
   WriteBytes(file, {1, 2, 3});
   ToxDecodedImage broken = Filled(4, 4, {1, 2, 3, 255});
   broken.pixels.resize(7);  // not Width × Height × 4 bytes
-  for (const char* format : {"png", "jp2", "jpg"})
+  for (const char* format : {"png", "jp2", "jpg", "gif", "bmp"})
     EXPECT_FALSE(EncodeImageFile(broken, file, format));
   EXPECT_EQ(ReadBytes(file), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

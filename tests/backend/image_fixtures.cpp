@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QImage>
+#include <QImageReader>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +116,35 @@ bool ReadWithMagick(const std::string& spec, ToxDecodedImage& straight) {
       !Capture("/usr/bin/convert '" + spec + "' -depth 8 rgba:-", bytes))
     return false;
   return ParseSizedBytes(size + "\n" + bytes, straight);
+}
+
+bool ReadWithQt(const std::filesystem::path& file, ToxDecodedImage& straight) {
+  QImageReader reader(QString::fromStdString(file.string()));
+  const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+  if (image.isNull()) return false;
+  straight.width = image.width();
+  straight.height = image.height();
+  straight.pixels.clear();
+  for (int y = 0; y < image.height(); ++y)
+    straight.pixels.insert(straight.pixels.end(), image.constScanLine(y),
+                           image.constScanLine(y) + size_t(image.width()) * 4);
+  return true;
+}
+
+ToxDecodedImage Premultiplied(const ToxDecodedImage& straight) {
+  ToxDecodedImage image = straight;
+  for (size_t i = 0; i < image.pixels.size(); i += 4)
+    StorePremultiplied(&image.pixels[i], straight.pixels[i], straight.pixels[i + 1],
+                       straight.pixels[i + 2], straight.pixels[i + 3]);
+  return image;
+}
+
+ToxDecodedImage Unpremultiplied(const ToxDecodedImage& premultiplied) {
+  ToxDecodedImage image = premultiplied;
+  for (size_t i = 0; i < image.pixels.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      image.pixels[i + c] = UnpremultiplyChannel(premultiplied.pixels[i + c], image.pixels[i + 3]);
+  return image;
 }
 
 int MaxPremultipliedDifference(const ToxDecodedImage& premultiplied,

@@ -37,6 +37,9 @@ bool ReadWithPillow(const std::filesystem::path& file, ToxDecodedImage& straight
 // ImageMagick's straight R, G, B, A bytes of a file (Spec such as "x.psd[0]").
 bool ReadWithMagick(const std::string& spec, ToxDecodedImage& straight);
 
+// Qt's own reader's straight R, G, B, A bytes of a file.
+bool ReadWithQt(const std::filesystem::path& file, ToxDecodedImage& straight);
+
 // Largest difference per channel between a premultiplied decode and straight reference bytes
 // (premultiplied before comparing); a size mismatch answers 1000.
 int MaxPremultipliedDifference(const ToxDecodedImage& premultiplied,
@@ -44,6 +47,11 @@ int MaxPremultipliedDifference(const ToxDecodedImage& premultiplied,
 
 // A straight-alpha image of the gradient.
 ToxDecodedImage GradientStraight();
+
+// The premultiplied form of a straight-alpha image, and the straight form of a premultiplied
+// one (what a writer of straight colour can keep of it).
+ToxDecodedImage Premultiplied(const ToxDecodedImage& straight);
+ToxDecodedImage Unpremultiplied(const ToxDecodedImage& premultiplied);
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);

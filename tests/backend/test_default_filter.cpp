@@ -276,8 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
     Extensions, DefaultFilterSave,
     ::testing::Values(SaveCase{"a.png", "PNG", true}, SaveCase{"b.PNG", "PNG", true},
                       SaveCase{"c.jpg", "JPEG", false}, SaveCase{"d.JPEG", "JPEG", false},
-                      SaveCase{"e.jp2", "JP2", true}, SaveCase{"f.bmp", "BMP", false},
-                      SaveCase{"g.tif", "TIFF", true}, SaveCase{"h.tiff", "TIFF", true}));
+                      SaveCase{"e.jp2", "JP2", true}, SaveCase{"f.bmp", "BMP", true},
+                      SaveCase{"g.tif", "TIFF", true}, SaveCase{"h.tiff", "TIFF", true},
+                      SaveCase{"i.GIF", "GIF", false}));
 
 TEST_F(DefaultFilterTest, OtherExtensionsWriteNothing) {
   ToxBitmap bitmap(4, 4);
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamFormatCase{"JPEG", "\xFF\xD8\xFF"},
                       StreamFormatCase{"jp2", std::string("\0\0\0\x0CjP  ", 8)},
                       StreamFormatCase{"bmp", "BM"}, StreamFormatCase{"tif", "II*"},
-                      StreamFormatCase{"Tiff", "II*"}));
+                      StreamFormatCase{"Tiff", "II*"}, StreamFormatCase{"gif", "GIF89a"}));
 
 std::vector<uint8_t> JpegBytes(const ToxBitmap& bitmap, const std::string& params) {
   ToxMemoryStream stream;
