@@ -172,8 +172,8 @@ void ToxCanvas::IntersectClipRect(const ToxRect& r) {
 
 void ToxCanvas::ExcludeClipRect(const ToxRect& r) {
   if (!HasContext()) return;
-  const auto w = static_cast<float>(width_);
-  const auto h = static_cast<float>(height_);
+  const auto w = static_cast<float>(Width());
+  const auto h = static_cast<float>(Height());
   const ToxRect strips[] = {{0, 0, r.Left, h},
                             {r.Right, 0, w, h},
                             {r.Left, 0, r.Right, r.Top},

@@ -10,6 +10,7 @@
 
 #include "oxbow/classes/ox_persistent.h"
 #include "oxbow/classes/ox_unicode.h"
+#include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_brush.h"
 #include "oxbow/drawing/ox_canvas_types.h"
 #include "oxbow/drawing/ox_font.h"
@@ -19,15 +20,14 @@
 
 namespace oxbow {
 
-class ToxBitmap;
-
 class ToxCanvas : public ToxPersistent {
   OX_CLASS(ToxCanvas, ToxPersistent)
 
   ~ToxCanvas() override;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  // The target bitmap's size when there is one (it follows reallocations), else the stored size.
+  int Width() const { return bitmap_ ? bitmap_->Width() : width_; }
+  int Height() const { return bitmap_ ? bitmap_->Height() : height_; }
   // The bitmap whose pixels the canvas draws into; not owned.
   ToxBitmap* Bitmap() const { return bitmap_; }
 
