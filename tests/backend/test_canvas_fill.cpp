@@ -2,9 +2,8 @@
 // the three kinds of painted brushes.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QImage>
+#include <functional>
 
 #include "canvas_pixels.h"
 #include "oxbow/backend/ox_backend.h"

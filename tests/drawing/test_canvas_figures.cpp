@@ -237,9 +237,12 @@ TEST(FigureHit, FillByNonZeroWindingOrOutlineWithinHalfTheWidth) {
     bool inside;
   };
   const Case cases[] = {
-      {{5, 5}, 0, true},         {{11, 5}, 0, false},        {{11, 5}, 2, true},
-      {{11.5f, 5}, 2, false},    {{-0.9f, -0.9f}, 2, false},  // past the corner diagonally: only
-                                                              // the round reach counts
+      {{5, 5}, 0, true},
+      {{11, 5}, 0, false},
+      {{11, 5}, 2, true},
+      {{11.5f, 5}, 2, false},
+      {{-0.9f, -0.9f}, 2, false},  // past the corner diagonally: only
+                                   // the round reach counts
       {{-0.5f, -0.5f}, 2, true},
   };
   for (const Case& c : cases) {
