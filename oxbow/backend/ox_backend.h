@@ -3,8 +3,8 @@
 
 namespace oxbow {
 
-// Makes the platform's image filter the active one. Call once at start-up, before any bitmap
-// loads or saves a picture.
+// Makes the platform's image filter and canvas the active ones. Call once at start-up, before any
+// bitmap loads or saves a picture.
 void InstallBackend();
 
 }  // namespace oxbow

@@ -10,6 +10,7 @@
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_component.h"
 #include "oxbow/drawing/ox_bitmap_rotate.h"
+#include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/drawing/ox_filter.h"
 
 namespace oxbow {
@@ -45,6 +46,7 @@ std::unique_ptr<ToxBitmap> ToxBitmap::CreateFromStream(ToxStream& stream) {
 }
 
 ToxBitmap::~ToxBitmap() {
+  canvas_.reset();
   if (OnDestroyHandle) OnDestroyHandle(*this);
   handle_ = nullptr;
   if (resource_) resource_->RemoveFreeNotify(this);
@@ -57,6 +59,11 @@ uint32_t* ToxBitmap::Scanline(int row) {
 
 const uint32_t* ToxBitmap::Scanline(int row) const {
   return const_cast<ToxBitmap*>(this)->Scanline(row);
+}
+
+ToxCanvas* ToxBitmap::Canvas() {
+  if (!canvas_) canvas_ = CreateDefaultCanvas(*this);
+  return canvas_.get();
 }
 
 void ToxBitmap::SetSize(int width, int height) {
@@ -72,6 +79,7 @@ void ToxBitmap::Reallocate(int width, int height) {
     throw std::length_error("Bitmap size " + std::to_string(width) + " x " +
                             std::to_string(height) + " is too large");
   if (OnBeforeRealloc) OnBeforeRealloc(*this);
+  canvas_.reset();
   if (OnDestroyHandle) OnDestroyHandle(*this);
   handle_ = nullptr;
   // Empty until the new block exists, so a failed allocation leaves no stale size behind.

@@ -20,6 +20,8 @@ namespace oxbow {
 inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 28;
 inline constexpr int kMaxBitmapSide = 65535;
 
+class ToxCanvas;
+
 class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   OX_CLASS(ToxBitmap, ToxPersistent)
 
@@ -41,6 +43,9 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   // The canvas back end's native object for these pixels; released through OnDestroyHandle.
   void* Handle() const { return handle_; }
   void SetHandle(void* handle) { handle_ = handle; }
+  // A canvas of the default class over these pixels, made on first use and freed when the
+  // pixels are reallocated; null when no canvas class is installed.
+  ToxCanvas* Canvas();
   bool NeedUpdate() const { return need_update_; }
   void SetNeedUpdate(bool value) { need_update_ = value; }
 
@@ -98,6 +103,7 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   int height_ = 0;
   std::unique_ptr<uint32_t[]> pixels_;
   void* handle_ = nullptr;
+  std::unique_ptr<ToxCanvas> canvas_;
   bool need_update_ = false;
   IoxResourceObject* resource_ = nullptr;
   std::string resource_name_;
