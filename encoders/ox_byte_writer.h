@@ -22,7 +22,7 @@ inline void WriteLittleEndian32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 inline void WriteText(std::vector<uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
+  for (char c : text) out.push_back(uint8_t(c));
 }
 
 inline void WriteBytes(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {

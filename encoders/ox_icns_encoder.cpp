@@ -26,11 +26,12 @@ std::vector<uint8_t> MakeIcnsRgbElement(const ToxBitmap& bitmap, int size,
   std::vector<uint8_t> planes(leadingZeros ? 4 : 0, 0);
   for (int channel = 0; channel < 3; ++channel) PackChannel(Channel(pixels, channel), planes);
 
+  const std::vector<uint8_t> alpha = Channel(pixels, 3);
   std::vector<uint8_t> out;
+  out.reserve(16 + planes.size() + alpha.size());
   WriteText(out, colourCode);
   WriteBigEndian32(out, uint32_t(8 + planes.size()));
   WriteBytes(out, planes);
-  const std::vector<uint8_t> alpha = Channel(pixels, 3);
   WriteText(out, maskCode);
   WriteBigEndian32(out, uint32_t(8 + alpha.size()));
   WriteBytes(out, alpha);
@@ -40,6 +41,7 @@ std::vector<uint8_t> MakeIcnsRgbElement(const ToxBitmap& bitmap, int size,
 std::vector<uint8_t> MakeIcnsJpeg2000Element(const ToxBitmap& bitmap) {
   const std::vector<uint8_t> jp2 = EncodeWithFilter(*MakeWorkingBitmap(bitmap, 256), "jp2");
   std::vector<uint8_t> out;
+  out.reserve(8 + jp2.size());
   WriteText(out, "ic08");
   WriteBigEndian32(out, uint32_t(8 + jp2.size()));
   WriteBytes(out, jp2);
@@ -67,6 +69,7 @@ std::vector<uint8_t> EncodeIcns(const ToxBitmap* bitmap16, const ToxBitmap* bitm
   if (bitmap256) WriteBytes(elements, MakeIcnsJpeg2000Element(*bitmap256));
 
   std::vector<uint8_t> out;
+  out.reserve(8 + elements.size());
   WriteText(out, "icns");
   WriteBigEndian32(out, uint32_t(8 + elements.size()));
   WriteBytes(out, elements);
