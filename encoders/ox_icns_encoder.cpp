@@ -1,0 +1,85 @@
+#include "encoders/ox_icns_encoder.h"
+
+#include "encoders/ox_atomic_file.h"
+#include "encoders/ox_byte_writer.h"
+#include "encoders/ox_icns_pack.h"
+#include "encoders/ox_icon_filter.h"
+#include "encoders/ox_icon_pixels.h"
+
+namespace oxbow {
+namespace {
+
+// One channel of straight R, G, B, A pixels, in pixel order.
+std::vector<uint8_t> Channel(const std::vector<uint8_t>& pixels, int channel) {
+  std::vector<uint8_t> values(pixels.size() / 4);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = pixels[i * 4 + channel];
+  return values;
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeIcnsRgbElement(const ToxBitmap& bitmap, int size,
+                                        std::string_view colourCode, std::string_view maskCode) {
+  const std::vector<uint8_t> pixels = StraightPixels(*MakeWorkingBitmap(bitmap, size));
+  // The 128 element's planes follow four zero bytes, which its length counts.
+  const bool leadingZeros = colourCode == "it32";
+  std::vector<uint8_t> planes(leadingZeros ? 4 : 0, 0);
+  for (int channel = 0; channel < 3; ++channel) PackChannel(Channel(pixels, channel), planes);
+
+  const std::vector<uint8_t> alpha = Channel(pixels, 3);
+  std::vector<uint8_t> out;
+  out.reserve(16 + planes.size() + alpha.size());
+  WriteText(out, colourCode);
+  WriteBigEndian32(out, uint32_t(8 + planes.size()));
+  WriteBytes(out, planes);
+  WriteText(out, maskCode);
+  WriteBigEndian32(out, uint32_t(8 + alpha.size()));
+  WriteBytes(out, alpha);
+  return out;
+}
+
+std::vector<uint8_t> MakeIcnsJpeg2000Element(const ToxBitmap& bitmap) {
+  const std::vector<uint8_t> jp2 = EncodeWithFilter(*MakeWorkingBitmap(bitmap, 256), "jp2");
+  std::vector<uint8_t> out;
+  out.reserve(8 + jp2.size());
+  WriteText(out, "ic08");
+  WriteBigEndian32(out, uint32_t(8 + jp2.size()));
+  WriteBytes(out, jp2);
+  return out;
+}
+
+std::vector<uint8_t> EncodeIcns(const ToxBitmap* bitmap16, const ToxBitmap* bitmap32,
+                                const ToxBitmap* bitmap48, const ToxBitmap* bitmap128,
+                                const ToxBitmap* bitmap256) {
+  struct Packed {
+    const ToxBitmap* bitmap;
+    int size;
+    const char* colourCode;
+    const char* maskCode;
+  };
+  const Packed packed[] = {{bitmap16, 16, "is32", "s8mk"},
+                           {bitmap32, 32, "il32", "l8mk"},
+                           {bitmap48, 48, "ih32", "h8mk"},
+                           {bitmap128, 128, "it32", "t8mk"}};
+  std::vector<uint8_t> elements;
+  for (const Packed& p : packed) {
+    if (p.bitmap)
+      WriteBytes(elements, MakeIcnsRgbElement(*p.bitmap, p.size, p.colourCode, p.maskCode));
+  }
+  if (bitmap256) WriteBytes(elements, MakeIcnsJpeg2000Element(*bitmap256));
+
+  std::vector<uint8_t> out;
+  out.reserve(8 + elements.size());
+  WriteText(out, "icns");
+  WriteBigEndian32(out, uint32_t(8 + elements.size()));
+  WriteBytes(out, elements);
+  return out;
+}
+
+void SaveIcnsFile(const ToxBitmap* bitmap16, const ToxBitmap* bitmap32, const ToxBitmap* bitmap48,
+                  const ToxBitmap* bitmap128, const ToxBitmap* bitmap256,
+                  const std::filesystem::path& fileName) {
+  WriteFileAtomically(fileName, EncodeIcns(bitmap16, bitmap32, bitmap48, bitmap128, bitmap256));
+}
+
+}  // namespace oxbow
