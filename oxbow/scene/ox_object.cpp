@@ -130,6 +130,7 @@ void ToxObject::AddObject(ToxObject* child) {
   child->InheritScene();
   child->ParentChanged();
   effects_dirty_ = true;
+  child->ParentLinkChanged();
 }
 
 void ToxObject::RemoveObject(ToxObject* child) {
@@ -137,6 +138,7 @@ void ToxObject::RemoveObject(ToxObject* child) {
   child->scene_ = nullptr;
   std::erase(children_, child);
   effects_dirty_ = true;
+  child->ParentLinkChanged();
 }
 
 void ToxObject::DeleteChildren() {

@@ -143,6 +143,9 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   virtual void BroughtToFront() {}
   // After SendToBack moved a child of this object (visual objects realign).
   virtual void ChildSentToBack() {}
+  // After this object was attached to or detached from a parent (cached values that depend
+  // on the ancestors are stale).
+  virtual void ParentLinkChanged() {}
 
  private:
   bool stored_ = true;

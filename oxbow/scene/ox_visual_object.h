@@ -1,0 +1,247 @@
+// ToxVisualObject: the object that occupies space. Size, position in the parent, scale and a
+// rotation about a chosen centre make its local matrix; the absolute matrix (local to scene)
+// is cached behind a dirty flag that is invalidated down the tree. It places its visual
+// children by their Align inside its Margins, keeping each child's Padding around it.
+//
+// Painting that needs a canvas, the effect bitmap, the input operations that need the scene
+// host (capture, focus, context menus, drags started here) and tab orders read from streams
+// are added by the painting, input and control code; this class holds their state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "oxbow/drawing/ox_bounds.h"
+#include "oxbow/drawing/ox_matrix.h"
+#include "oxbow/drawing/ox_position.h"
+#include "oxbow/scene/ox_align.h"
+#include "oxbow/scene/ox_input_types.h"
+#include "oxbow/scene/ox_object.h"
+
+namespace oxbow {
+
+class ToxVisualObject : public ToxObject {
+  OX_CLASS(ToxVisualObject, ToxObject)
+
+  explicit ToxVisualObject(ToxComponent* owner);
+  ~ToxVisualObject() override;
+
+  // Events.
+  ToxMouseEvent OnMouseUp;
+  ToxMouseEvent OnMouseDown;
+  ToxMouseMoveEvent OnMouseMove;
+  ToxMouseWheelEvent OnMouseWheel;
+  ToxNotifyEvent OnClick;
+  ToxNotifyEvent OnDblClick;
+  ToxNotifyEvent OnMouseLeave;
+  ToxNotifyEvent OnMouseEnter;
+  ToxPaintEvent OnPaint;
+  ToxDragEnterEvent OnDragEnter;
+  ToxDragDropEvent OnDragDrop;
+  ToxNotifyEvent OnDragLeave;
+  ToxDragOverEvent OnDragOver;
+  ToxKeyEvent OnKeyDown;
+  ToxKeyEvent OnKeyUp;
+
+  // Geometry.
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  float LastWidth() const { return last_width_; }
+  float LastHeight() const { return last_height_; }
+  ToxAlign Align() const { return align_; }
+  ToxBounds& Margins() { return margins_; }
+  const ToxBounds& Margins() const { return margins_; }
+  ToxBounds& Padding() { return padding_; }
+  const ToxBounds& Padding() const { return padding_; }
+  ToxPosition& Position() { return position_; }
+  const ToxPosition& Position() const { return position_; }
+  ToxPosition& Scale() { return scale_; }
+  const ToxPosition& Scale() const { return scale_; }
+  // Not published; a change rebuilds the matrix but does not enter it.
+  ToxPosition& Skew() { return skew_; }
+  // Fractions of Width and Height.
+  ToxPosition& RotateCenter() { return rotate_center_; }
+  const ToxPosition& RotateCenter() const { return rotate_center_; }
+  float RotateAngle() const { return rotate_angle_; }
+  // Stores the angle folded by NormalizeAngle.
+  void SetRotateAngle(float value);
+  void SetBounds(float x, float y, float width, float height);
+  // Sets the size and the size of the last realignment without any notification: for
+  // controls that size a child before it is first aligned.
+  void SetSizeQuietly(float width, float height);
+  const ToxMatrix& LocalMatrix() const { return local_matrix_; }
+  // Rebuilds the local matrix, invalidates absolute matrices below and repaints.
+  void MatrixChanged();
+
+  // State.
+  bool HitTest() const { return hit_test_; }
+  void SetHitTest(bool value) { hit_test_ = value; }
+  bool ClipChildren() const { return clip_children_; }
+  void SetClipChildren(bool value);
+  bool CanClipped() const { return can_clipped_; }
+  void SetCanClipped(bool value) { can_clipped_ = value; }
+  bool ClipParent() const { return clip_parent_; }
+  void SetClipParent(bool value) { clip_parent_ = value; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool value);
+  bool Locked() const { return locked_; }
+  void SetLocked(bool value) { locked_ = value; }
+  bool DesignHide() const { return design_hide_; }
+  void SetDesignHide(bool value) { design_hide_ = value; }
+  float Opacity() const { return opacity_; }
+  // Clamped to [0, 1].
+  void SetOpacity(float value);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool CanFocused() const { return can_focused_; }
+  void SetCanFocused(bool value) { can_focused_ = value; }
+  bool DisableFocusEffect() const { return disable_focus_effect_; }
+  void SetDisableFocusEffect(bool value) { disable_focus_effect_ = value; }
+  bool IsMouseOver() const { return is_mouse_over_; }
+  bool IsFocused() const { return is_focused_; }
+  bool IsDragOver() const { return is_drag_over_; }
+  int Cursor() const { return cursor_; }
+  void SetCursor(int value) { cursor_ = value; }
+  ToxDragMode DragMode() const { return drag_mode_; }
+  void SetDragMode(ToxDragMode value) { drag_mode_ = value; }
+  bool DragDisableHighlight() const { return drag_disable_highlight_; }
+  void SetDragDisableHighlight(bool value) { drag_disable_highlight_ = value; }
+  const WideString& Hint() const { return hint_; }
+  void SetHint(const WideString& value) { hint_ = value; }
+  bool ShowHint() const { return show_hint_; }
+  void SetShowHint(bool value) { show_hint_ = value; }
+
+  bool InRealign() const { return in_realign_; }
+  bool InPaintTo() const { return in_paint_to_; }
+  bool EffectBitmapStale() const { return effect_bitmap_stale_; }
+  void SetEffectBitmapStale(bool value) { effect_bitmap_stale_ = value; }
+  bool AbsoluteDirty() const { return absolute_dirty_; }
+  bool UpdateRectDirty() const { return update_rect_dirty_; }
+  // Marks the update rectangle stale here, on the visual ancestors and the visual descendants.
+  void MarkUpdateRectStale();
+  // Asks the scene to redraw the object's update rectangle, when it is shown.
+  void Repaint();
+  // The visual children in tab order (creation order by default).
+  std::vector<ToxVisualObject*> TabList() const;
+  // The parent when it is visual, else null.
+  ToxVisualObject* VisualParent() const;
+
+  // Virtual operations, in slot order after those of ToxObject.
+  virtual void SetHeight(float value);
+  virtual void SetWidth(float value);
+  virtual void SetAlign(ToxAlign value);
+  virtual ToxRect AbsoluteRect();
+  virtual ToxMatrix AbsoluteMatrix();
+  virtual ToxMatrix ChildrenMatrix() { return IdentityMatrix; }
+  virtual ToxPoint AbsoluteScale() const;
+  virtual ToxRect LocalRect() const { return {0, 0, width_, height_}; }
+  virtual ToxRect UpdateRect();
+  virtual ToxRect BoundsRect() const { return {0, 0, width_, height_}; }
+  virtual ToxRect ParentedRect() const;
+  virtual ToxRect ClipRect() const { return {0, 0, width_, height_}; }
+  virtual bool AbsoluteEnabled();
+  virtual void SetLocalBoundsRect(const ToxRect& r);
+  virtual float AbsoluteOpacity();
+  virtual void Click() { OnClick(this); }
+  virtual void DblClick() { OnDblClick(this); }
+  virtual void MouseMove(ToxShiftState shift, float x, float y, float dx, float dy);
+  virtual void KeyUp(uint16_t& key, char16_t& key_char, ToxShiftState shift);
+  virtual void DialogKey(uint16_t& key, ToxShiftState shift);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  virtual void DragEnter(const ToxDragObject& data, ToxPoint point);
+  virtual void DragOver(const ToxDragObject& data, ToxPoint point, bool& accept);
+  virtual void DragDrop(const ToxDragObject& data, ToxPoint point);
+  virtual void DragLeave();
+  virtual void ChildFocused(ToxVisualObject* child) {}
+  virtual void EnterFocus();
+  virtual void KillFocus();
+  virtual void ApplyStyle();
+  virtual void BeforePaint() {}
+  virtual void Paint() {}
+  virtual void AfterPaint() {}
+  virtual void InvalidateAbsolute();
+  virtual ToxPoint AbsoluteToLocal(ToxPoint p);
+  virtual ToxPoint LocalToAbsolute(ToxPoint p);
+  virtual ToxVector AbsoluteToLocalVector(ToxVector v);
+  virtual ToxVector LocalToAbsoluteVector(ToxVector v);
+  virtual ToxVisualObject* ObjectByPoint(float x, float y);
+  virtual bool PointInObject(float x, float y);
+  virtual void Realign();
+  virtual void InvalidateOpacity();
+
+  // A scroll content realigns its parent on every size change.
+  virtual bool IsScrollContent() const { return false; }
+  bool IsStylePart() const override { return locked_ && !hit_test_; }
+  void AddObject(ToxObject* child) override;
+  void RemoveObject(ToxObject* child) override;
+  void Loaded() override;
+
+ protected:
+  void BroughtToFront() override { Repaint(); }
+  void ChildSentToBack() override { Realign(); }
+  void ParentLinkChanged() override;
+  bool Designing() const;
+  // Starts the trigger's animations and switches its effects, outside design mode.
+  void FireTrigger(const std::string& trigger, bool with_effects);
+
+ private:
+  // Position changes made while this is set skip MatrixChanged (the caller rebuilds once).
+  class QuietPosition;
+  void SetPositionQuietly(ToxPoint p);
+  void InvalidateEnabled();
+  void StoreSize(float& side, float value, float ToxPoint::*scale_axis);
+  void PlaceChild(ToxVisualObject& child, ToxAlign kind, ToxRect& r);
+  std::vector<ToxVisualObject*> CollectAligned(ToxAlign kind) const;
+
+  bool hit_test_ = true;
+  bool clip_children_ = false;
+  ToxBounds margins_;
+  ToxAlign align_ = vaNone;
+  ToxBounds padding_;
+  float rotate_angle_ = 0;
+  ToxPosition position_;
+  ToxPosition scale_{{1, 1}};
+  ToxPosition skew_;
+  ToxPosition rotate_center_{{0.5f, 0.5f}};
+  bool quiet_position_ = false;
+  bool can_focused_ = false;
+  bool is_mouse_over_ = false;
+  bool is_focused_ = false;
+  bool disable_focus_effect_ = false;
+  bool clip_parent_ = false;
+  bool design_hide_ = false;
+  bool can_clipped_ = true;
+  int cursor_ = 0;
+  ToxDragMode drag_mode_ = oxDragManual;
+  bool drag_disable_highlight_ = false;
+  bool is_drag_over_ = false;
+  WideString hint_;
+  bool show_hint_ = false;
+  bool enabled_dirty_ = true;
+  bool enabled_ = true;
+  bool absolute_enabled_cache_ = true;
+  // Not owned: the visual children. Held as ToxObject so that a child in the middle of its
+  // destruction can be taken out without a downcast.
+  std::vector<ToxObject*> tab_list_;
+  float height_ = 50;
+  float last_height_ = 50;
+  float width_ = 50;
+  float last_width_ = 50;
+  bool visible_ = true;
+  ToxMatrix local_matrix_ = IdentityMatrix;
+  ToxMatrix absolute_matrix_cache_ = IdentityMatrix;
+  bool absolute_dirty_ = true;
+  bool in_realign_ = false;
+  bool effect_bitmap_stale_ = true;
+  bool locked_ = false;
+  float opacity_ = 1;
+  float absolute_opacity_cache_ = 1;
+  bool opacity_dirty_ = true;
+  bool in_paint_to_ = false;
+  ToxRect update_rect_cache_;
+  bool update_rect_dirty_ = true;
+};
+
+}  // namespace oxbow

@@ -1,0 +1,30 @@
+// A scene that records what objects ask of it.
+#pragma once
+
+#include <vector>
+
+#include "oxbow/scene/ox_scene_interface.h"
+
+namespace oxbow::testing {
+
+class RecordingScene : public IoxScene {
+ public:
+  void AddRootObject(ToxObject*) override {}
+  void RemoveRootObject(ToxObject*) override {}
+  void BeginUpdate() override { ++updating; }
+  void EndUpdate() override { --updating; }
+  bool IsUpdating() const override { return updating > 0; }
+  void AddUpdateRect(const ToxRect& rect) override { update_rects.push_back(rect); }
+  bool IsDesigning() const override { return designing; }
+  ToxObject* Root() const override { return root; }
+  ToxComponent* SceneComponent() override { return nullptr; }
+  void UpdateStyle() override {}
+  void SceneNotification(ToxComponent*, ToxOperation) override {}
+
+  int updating = 0;
+  bool designing = false;
+  ToxObject* root = nullptr;
+  std::vector<ToxRect> update_rects;
+};
+
+}  // namespace oxbow::testing
