@@ -8,6 +8,7 @@
 #include "oxbow/drawing/ox_gradient_point.h"
 #include "oxbow/drawing/ox_position.h"
 #include "oxbow/scene/ox_resource_objects.h"
+#include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
 
@@ -18,7 +19,7 @@ void InitializeScene() {
          {&ToxBitmap::StaticClass(), &ToxPathData::StaticClass(), &ToxBrush::StaticClass(),
           &ToxBounds::StaticClass(), &ToxPosition::StaticClass(), &ToxGradient::StaticClass(),
           &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
-          &ToxVisual::StaticClass(), &ToxObject::StaticClass()})
+          &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass()})
       RegisterClass(*info);
     RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
                                   &ToxBitmapObject::StaticClass()});

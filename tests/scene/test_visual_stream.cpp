@@ -5,7 +5,7 @@
 #include <string>
 
 #include "oxbow/classes/ox_text_form.h"
-#include "oxbow/scene/ox_scene_registration.h"
+#include "oxbow/scene/ox_scene_classes.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -13,7 +13,7 @@ namespace {
 
 class VisualStream : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { RegisterSceneClasses(); }
+  static void SetUpTestSuite() { InitializeScene(); }
 };
 
 std::string TextOf(ToxObject& object) {
