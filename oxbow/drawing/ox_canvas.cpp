@@ -228,25 +228,30 @@ void ToxCanvas::DrawLine(ToxPoint p1, ToxPoint p2, float opacity) {
   StrokeWith(figure, opacity);
 }
 
+namespace {
+
+// A plain rectangle when both radii are zero, otherwise the rounded figure.
+void AddRectOrRoundRect(ToxPathData& figure, const ToxRect& r, float x_radius, float y_radius,
+                        ToxCorners corners, ToxCornerType corner_type) {
+  if (x_radius < MatrixEpsilon && y_radius < MatrixEpsilon)
+    AddRectFigure(figure, r);
+  else
+    AddRoundRectFigure(figure, r, x_radius, y_radius, corners, corner_type);
+}
+
+}  // namespace
+
 void ToxCanvas::FillRect(const ToxRect& r, float x_radius, float y_radius, ToxCorners corners,
                          float opacity, ToxCornerType corner_type) {
   ToxPathData figure;
-  if (x_radius < MatrixEpsilon && y_radius < MatrixEpsilon) {
-    AddRectFigure(figure, r);
-  } else {
-    AddRoundRectFigure(figure, r, x_radius, y_radius, corners, corner_type);
-  }
+  AddRectOrRoundRect(figure, r, x_radius, y_radius, corners, corner_type);
   FillWith(figure, r, opacity);
 }
 
 void ToxCanvas::DrawRect(const ToxRect& r, float x_radius, float y_radius, ToxCorners corners,
                          float opacity, ToxCornerType corner_type) {
   ToxPathData figure;
-  if (x_radius < MatrixEpsilon && y_radius < MatrixEpsilon) {
-    AddRectFigure(figure, r);
-  } else {
-    AddRoundRectFigure(figure, r, x_radius, y_radius, corners, corner_type);
-  }
+  AddRectOrRoundRect(figure, r, x_radius, y_radius, corners, corner_type);
   StrokeWith(figure, opacity);
 }
 
