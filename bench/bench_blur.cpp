@@ -43,3 +43,5 @@ BENCHMARK(BM_BlurBitmap)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
