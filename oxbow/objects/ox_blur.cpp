@@ -8,38 +8,51 @@
 namespace oxbow {
 namespace {
 
-// Tent-filters Count samples read at Src[i × Step] into Dst[i × Step] with running sums: Sum is
-// the weighted window, Out the centre and left half, In the right half. Samples outside the
-// line repeat the edge ones, so the start-up window is summed in closed form beyond the line
-// instead of sample by sample, which keeps the cost independent of the radius.
-void BlurLine(const uint8_t* src, uint8_t* dst, ptrdiff_t step, int count, int64_t radius) {
-  const auto at = [&](int64_t i) -> int64_t {
-    return src[std::clamp<int64_t>(i, 0, count - 1) * step];
-  };
-  const int64_t divisor = (radius + 1) * (radius + 1);
+// The bytes one column pass handles side by side: a cache line, so that every row it reads
+// is used whole instead of once per channel and column.
+constexpr int kMaxLanes = 64;
 
-  // Window at 0: offsets -radius … 0 all read the first sample.
-  int64_t out = (radius + 1) * at(0);
-  int64_t sum = (radius + 1) * (radius + 2) / 2 * at(0);
-  int64_t in = 0;
+// Tent-filters Lanes interleaved lines at once: byte j of sample i of them is Src[i × Step + j],
+// written to the same place in Dst. Running sums per lane: Sum is the weighted window, Out the
+// centre and left half, In the right half. Samples outside the lines repeat the edge ones, so
+// the start-up window is summed in closed form beyond them instead of sample by sample, which
+// keeps the cost independent of the radius.
+void BlurLines(const uint8_t* src, uint8_t* dst, ptrdiff_t step, int count, int lanes,
+               int64_t radius) {
+  const auto sample = [&](int64_t i) { return src + std::clamp<int64_t>(i, 0, count - 1) * step; };
+  const int64_t divisor = (radius + 1) * (radius + 1);
   const int64_t inside = std::min<int64_t>(radius, count - 1);
-  for (int64_t k = 1; k <= inside; ++k) {
-    in += at(k);
-    sum += (radius + 1 - k) * at(k);
-  }
-  // Offsets inside + 1 … radius read the last sample with weights radius - inside … 1.
   const int64_t beyond = radius - inside;
-  in += beyond * at(count - 1);
-  sum += beyond * (beyond + 1) / 2 * at(count - 1);
+  int64_t sum[kMaxLanes], out[kMaxLanes], in[kMaxLanes];
+
+  // Window at 0: offsets -radius … 0 all read the first sample; offsets inside + 1 … radius
+  // read the last one with weights radius - inside … 1.
+  const uint8_t* first = sample(0);
+  const uint8_t* last = sample(count - 1);
+  for (int j = 0; j < lanes; ++j) {
+    out[j] = (radius + 1) * first[j];
+    sum[j] = (radius + 1) * (radius + 2) / 2 * first[j] + beyond * (beyond + 1) / 2 * last[j];
+    in[j] = beyond * last[j];
+  }
+  for (int64_t k = 1; k <= inside; ++k) {
+    const uint8_t* s = sample(k);
+    for (int j = 0; j < lanes; ++j) {
+      in[j] += s[j];
+      sum[j] += (radius + 1 - k) * s[j];
+    }
+  }
 
   for (int64_t x = 0; x < count; ++x) {
-    dst[x * step] = static_cast<uint8_t>(sum / divisor);
-    sum -= out;
-    out -= at(x - radius);
-    in += at(x + radius + 1);
-    sum += in;
-    in -= at(x + 1);
-    out += at(x + 1);
+    uint8_t* target = dst + x * step;
+    const uint8_t* leaving = sample(x - radius);
+    const uint8_t* entering = sample(x + radius + 1);
+    const uint8_t* next = sample(x + 1);
+    for (int j = 0; j < lanes; ++j) {
+      target[j] = static_cast<uint8_t>(sum[j] / divisor);
+      sum[j] += in[j] + entering[j] - out[j];
+      out[j] += next[j] - leaving[j];
+      in[j] += entering[j] - next[j];
+    }
   }
 }
 
@@ -56,11 +69,10 @@ void BlurBitmap(ToxBitmap& bitmap, int radius) {
   std::vector<uint8_t> rows(static_cast<size_t>(row_bytes) * height);
 
   for (int y = 0; y < height; ++y)
-    for (int channel = 0; channel < 4; ++channel)
-      BlurLine(bits + y * row_bytes + channel, rows.data() + y * row_bytes + channel, 4, width, r);
-  for (int x = 0; x < width; ++x)
-    for (int channel = 0; channel < 4; ++channel)
-      BlurLine(rows.data() + x * 4 + channel, bits + x * 4 + channel, row_bytes, height, r);
+    BlurLines(bits + y * row_bytes, rows.data() + y * row_bytes, 4, width, 4, r);
+  for (ptrdiff_t x = 0; x < row_bytes; x += kMaxLanes)
+    BlurLines(rows.data() + x, bits + x, row_bytes, height,
+              static_cast<int>(std::min<ptrdiff_t>(kMaxLanes, row_bytes - x)), r);
   bitmap.SetNeedUpdate(true);
   bitmap.OnChange(&bitmap);
 }

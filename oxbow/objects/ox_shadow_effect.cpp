@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/objects/ox_blur.h"
+#include "oxbow/objects/ox_effect_values.h"
 
 namespace oxbow {
 namespace {
-
-double Radians(float degrees) {
-  return degrees * std::numbers::pi / 180;
-}
-
-// NaN counts as the low bound, so that margins and radii derived from the value stay defined.
-float ClampSingle(float value, float low, float high) {
-  return value >= low ? std::min(value, high) : low;
-}
 
 // A knock-out shift in whole pixels, ties to even. Shifts beyond any bitmap side knock out
 // nothing alike, so clamping there keeps the conversion defined for any distance.
@@ -52,7 +43,7 @@ void ToxShadowEffect::SetDistance(float value) {
 
 void ToxShadowEffect::SetSoftness(float value) {
   if (value == softness_) return;
-  softness_ = ClampSingle(value, 0, 3);
+  softness_ = ClampEffectValue(value, 0, 3);
   EffectChanged();
 }
 
@@ -64,7 +55,7 @@ void ToxShadowEffect::SetShadowColor(ToxColor value) {
 
 void ToxShadowEffect::SetOpacity(float value) {
   if (value == opacity_) return;
-  opacity_ = ClampSingle(value, 0, 1);
+  opacity_ = ClampEffectValue(value, 0, 1);
   EffectChanged();
 }
 
@@ -85,7 +76,7 @@ int ToxShadowEffect::BlurRadius() const {
 ToxRect ToxShadowEffect::EffectRect(const ToxRect& r) {
   ToxRect result = r;
   InflateRect(result, Margin(), Margin());
-  const double d = Radians(direction_);
+  const double d = EffectRadians(direction_);
   return OffsetRect(result, static_cast<float>(std::cos(d) * distance_),
                     static_cast<float>(std::sin(d) * distance_));
 }
@@ -99,7 +90,7 @@ void ToxShadowEffect::ProcessEffect(ToxCanvas*, ToxBitmap& bitmap, float scale) 
   bitmap.FillColor(ColorWithOpacity(SwapRedBlue(shadow_color_), opacity_));
   BlurBitmap(bitmap, BlurRadius());
   // The knock-out follows the object to where it will cover the shadow once drawn.
-  const double d = Radians(direction_);
+  const double d = EffectRadians(direction_);
   bitmap.ApplyMask(mask.data(), -ShiftPixels(std::cos(d) * distance_ * scale),
                    -ShiftPixels(std::sin(d) * distance_ * scale));
 }
