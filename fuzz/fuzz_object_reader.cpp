@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/scene/ox_object.h"
-#include "oxbow/scene/ox_scene_classes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  oxbow::InitializeScene();
+  oxbow::InitializeEffects();  // the scene classes and the effects
   oxbow::ToxReadOnlyMemoryStream stream(data, size);
   std::unique_ptr<oxbow::ToxObject> object(oxbow::CreateObjectFromBinStream(nullptr, stream));
   if (object) {
