@@ -25,6 +25,8 @@ std::vector<uint8_t> MakeIcnsRgbElement(const ToxBitmap& bitmap, int size,
   const bool leadingZeros = colourCode == "it32";
   std::vector<uint8_t> planes(leadingZeros ? 4 : 0, 0);
   for (int channel = 0; channel < 3; ++channel) PackChannel(Channel(pixels, channel), planes);
+  const size_t packedStart = leadingZeros ? 4 : 0;
+  if (planes.size() - packedStart == size_t(size) * size * 3) LengthenPackets(planes, packedStart);
 
   const std::vector<uint8_t> alpha = Channel(pixels, 3);
   std::vector<uint8_t> out;

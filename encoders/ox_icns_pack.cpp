@@ -54,4 +54,28 @@ size_t PackChannel(std::span<const uint8_t> values, std::vector<uint8_t>& output
   return output.size() - start;
 }
 
+void LengthenPackets(std::vector<uint8_t>& packets, size_t start) {
+  const auto isLiteral = [](uint8_t control) { return control < 128; };
+  const auto packetSize = [&](size_t at) {
+    return isLiteral(packets[at]) ? size_t{packets[at]} + 2 : size_t{2};
+  };
+  for (size_t at = start; at < packets.size(); at += packetSize(at)) {
+    if (isLiteral(packets[at]) && packets[at] >= 1) {
+      const uint8_t rest = static_cast<uint8_t>(packets[at] - 1);
+      packets[at] = 0;  // a literal of its first byte, then one of the others
+      packets.insert(packets.begin() + static_cast<long>(at) + 2, rest);
+      return;
+    }
+  }
+  for (size_t at = start; at < packets.size(); at += packetSize(at)) {
+    if (!isLiteral(packets[at])) {
+      const size_t count = size_t{packets[at]} - 125;
+      const uint8_t value = packets[at + 1];
+      packets[at] = static_cast<uint8_t>(count - 1);
+      packets.insert(packets.begin() + static_cast<long>(at) + 2, count - 1, value);
+      return;
+    }
+  }
+}
+
 }  // namespace oxbow

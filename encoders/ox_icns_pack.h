@@ -15,4 +15,10 @@ namespace oxbow {
 // unless a run takes it.
 size_t PackChannel(std::span<const uint8_t> values, std::vector<uint8_t>& output);
 
+// Rewrites one packet of the packets from Start on so that they unpack to the same bytes but
+// take more room: the first literal of two or more bytes is split in two (one byte more), or,
+// without one, the first run becomes a literal. Readers take colour data exactly as long as the
+// raw planes for unpacked data, so packed data must never have that length.
+void LengthenPackets(std::vector<uint8_t>& packets, size_t start);
+
 }  // namespace oxbow

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "encoder_fixtures.h"
 #include "encoders/ox_icns_encoder.h"
+#include "encoders/ox_icns_pack.h"
 #include "encoders/ox_icon_error.h"
 
 namespace oxbow {
@@ -110,6 +113,36 @@ TEST(IcnsEncoder, PlanesHoldStraightColour) {
   EXPECT_TRUE(std::equal(zero.begin(), zero.end(), file.begin() + 24));
   EXPECT_EQ(Code(file, 28), "s8mk");
   EXPECT_TRUE(std::all_of(file.begin() + 36, file.end(), [](uint8_t a) { return a == 128; }));
+}
+
+// Colour data exactly as long as the raw planes would be read as raw data by other readers, so
+// the packer makes it longer; the pixels still come back as they were.
+TEST(IcnsEncoder, PackedColourNeverHasTheRawLength) {
+  // A grey channel of a run of K zeros and then distinct values, packing into exactly 256 bytes.
+  std::vector<uint8_t> channel;
+  for (int k = 3; k < 130 && channel.empty(); ++k) {
+    std::vector<uint8_t> candidate(256, 0);
+    for (int i = k; i < 256; ++i) candidate[i] = static_cast<uint8_t>(i - k + 1);
+    std::vector<uint8_t> packed;
+    if (PackChannel(candidate, packed) == 256) channel = candidate;
+  }
+  ASSERT_FALSE(channel.empty());
+  ToxBitmap grey(16, 16);
+  for (int i = 0; i < 256; ++i) {
+    uint8_t* p = grey.Bits() + i * 4;
+    p[0] = p[1] = p[2] = channel[i], p[3] = 255;
+  }
+  const std::vector<uint8_t> file = EncodeIcns(&grey, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(Code(file, 8), "is32");
+  EXPECT_EQ(BigEndian32(file, 12), 8u + 3 * 256 + 1);
+
+  const std::filesystem::path path = test::NewFolder("raw_length") / "grey.icns";
+  test::WriteFileBytes(path, file);
+  std::vector<int> sizes;
+  std::map<int, test::StraightImage> images;
+  ASSERT_TRUE(test::ReadIconWithPillow(path, sizes, images));
+  ASSERT_EQ(images[16].pixels.size(), 256u * 4);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(images[16].pixels[i * 4], channel[i]) << i;
 }
 
 TEST(IcnsEncoder, OtherSizesAreScaledToTheElementSize) {

@@ -92,3 +92,47 @@ TEST(PackChannelRoundTrip, MixedRunsAndLiteralsComeBack) {
 
 }  // namespace
 }  // namespace oxbow
+
+namespace oxbow {
+namespace {
+
+// What a reader makes of packed data.
+std::vector<uint8_t> Unpack(const std::vector<uint8_t>& packets, size_t start) {
+  std::vector<uint8_t> out;
+  for (size_t at = start; at < packets.size();) {
+    if (packets[at] < 128) {
+      const size_t count = packets[at] + 1u;
+      out.insert(out.end(), packets.begin() + at + 1, packets.begin() + at + 1 + count);
+      at += count + 1;
+    } else {
+      out.insert(out.end(), packets[at] - 125u, packets[at + 1]);
+      at += 2;
+    }
+  }
+  return out;
+}
+
+TEST(LengthenPackets, SameBytesInMoreRoom) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> input;
+    size_t growth;
+  } cases[] = {
+      {"a literal is split", {1, 2, 3, 9, 9, 9, 9}, 1},
+      {"only one-byte literals and runs: a run becomes a literal", {1, 7, 7, 7, 7, 7, 2}, 4},
+      {"a run alone", {5, 5, 5}, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> packets{0, 0, 0, 0};  // bytes before Start stay as they are
+    PackChannel(c.input, packets);
+    const size_t before = packets.size();
+    LengthenPackets(packets, 4);
+    EXPECT_EQ(packets.size(), before + c.growth) << c.name;
+    EXPECT_EQ(Unpack(packets, 4), c.input) << c.name;
+    EXPECT_EQ(std::vector<uint8_t>(packets.begin(), packets.begin() + 4),
+              (std::vector<uint8_t>{0, 0, 0, 0}));
+  }
+}
+
+}  // namespace
+}  // namespace oxbow
