@@ -181,7 +181,7 @@ def print_timings(rows, has_ours):
 
 def print_quality(errors, names, photo_count):
     print()
-    print(f"Quality: mean absolute difference (0-255) from an exact area average of the")
+    print("Quality: mean absolute difference (0-255) from an exact area average of the")
     print(f"centre square of the full-resolution photo, averaged over {photo_count} photos")
     header = f"{'size':>4}  {'pipeline':28} {'R':>6} {'G':>6} {'B':>6} {'mean':>6}"
     print(header)
@@ -275,7 +275,7 @@ def main():
         theirs = sum(errors[("reference (png)", size)]) / 3
         passed = mine <= theirs
         results.append(passed)
-        print(f"error at {size:>2}: ours {mine:.2f} <= reference {theirs:.2f}  {verdict(passed)}")
+        print(f"error at {size:>2}: ours {mine:.3f} <= reference {theirs:.3f}  {verdict(passed)}")
     missed = results.count(False)
     print(f"\n{len(results) - missed} of {len(results)} targets met")
     return EXIT_TARGET_MISSED if missed else 0

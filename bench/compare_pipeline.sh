@@ -41,8 +41,10 @@ esac
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 convert=/usr/bin/convert
-photos=${PHOTOS:-30}
-[[ $photos =~ ^[1-9][0-9]*$ ]] || die "PHOTOS must be a positive number, not '$photos'"
+photos=${PHOTOS:-30} repeats=${REPEATS:-5} batch_repeats=${BATCH_REPEATS:-3}
+for setting in PHOTOS=$photos REPEATS=$repeats BATCH_REPEATS=$batch_repeats; do
+	[[ ${setting#*=} =~ ^[1-9][0-9]*$ ]] || die "${setting%%=*} must be a positive number, not '${setting#*=}'"
+done
 
 [[ -x $convert ]] || die "$convert not found (Debian package imagemagick)"
 for tool in png2icns icns2png; do
@@ -155,7 +157,7 @@ in_pairs make_photo "$photos"
 rm -f "$work"/*.mpc "$work"/*.cache
 echo "Generated 1 icon and $photos photos in $((SECONDS - started)) s" >&2
 
-args=(--work "$work" --repeats "${REPEATS:-5}" --batch-repeats "${BATCH_REPEATS:-3}")
+args=(--work "$work" --repeats "$repeats" --batch-repeats "$batch_repeats")
 if [[ -n $cli ]]; then
 	args+=(--cli "$cli")
 fi
