@@ -69,7 +69,7 @@ find_cli() {
 	fi
 	cli=$repo_root/build/release/app/glyphsmith-cli
 	[[ -x $cli ]] && return
-	grep -qs 'glyphsmith-cli' "$repo_root/app/CMakeLists.txt" ||
+	grep -rqs --include=CMakeLists.txt 'glyphsmith-cli' "$repo_root/app" ||
 		die "this checkout has no glyphsmith-cli target; set GLYPHSMITH_CLI or use --reference-only"
 	echo "Building glyphsmith-cli (Release) in build/release ..." >&2
 	(
