@@ -158,6 +158,10 @@ def quality(photos, readers):
     return {key: [value / len(photos) for value in total] for key, total in sums.items()}
 
 
+def speed_ratio(ours, reference):
+    return reference / ours if ours > 0 else float("inf")
+
+
 def verdict(passed):
     return "PASS" if passed else "FAIL"
 
@@ -170,7 +174,7 @@ def print_timings(rows, has_ours):
     print("-" * len(header))
     for label, ours, reference, target, check in rows:
         if has_ours:
-            ratio = reference / ours if ours > 0 else float("inf")
+            ratio = speed_ratio(ours, reference)
             mine = f"{ours * 1000:8.1f}ms"
             ratio_text = f"{ratio:8.2f}x"
             result = verdict(check(ratio)) if check else ""
@@ -208,12 +212,13 @@ def main():
     if not icon.is_file() or not photos:
         raise PipelineError(f"{inputs} lacks icon.png or photo_*.jpg")
     out = args.work / "out"
+    single = out / "ours_single"
     has_ours = args.cli is not None
     cli = [args.cli, "--quiet"] if has_ours else []
 
     def ours_single(extension):
         def commands():
-            folder = fresh_folder(out / "ours_single")
+            folder = fresh_folder(single)
             return [[*cli, str(icon), "-o", str(folder / f"icon.{extension}")]]
 
         return commands
@@ -225,7 +230,7 @@ def main():
         return [reference_ico_command(icon, fresh_folder(out / "ref_single"))]
 
     def ours_batch():
-        # The tool creates the output folder itself; it must not exist yet.
+        # Removed, not emptied: the tool must create the folder, and stale files would hide a missing result.
         shutil.rmtree(out / "ours_batch", ignore_errors=True)
         return [[*cli, "--format", "icns", *map(str, photos), "-o", str(out / "ours_batch")]]
 
@@ -234,15 +239,20 @@ def main():
         hint = ("-define", "jpeg:size=512x512")
         return [argv for photo in photos for argv in reference_icns_commands(photo, folder, hint)]
 
-    def measure(ours_commands, reference_commands, repeats):
+    def measure(ours_commands, reference_commands, repeats, ours_result):
         reference = median_timing(repeats, reference_commands)
-        ours = median_timing(repeats, ours_commands) if has_ours else (0.0, 0.0)
+        if not has_ours:
+            return (0.0, 0.0), reference
+        ours = median_timing(repeats, ours_commands)
+        # An exit status of 0 alone does not prove the work was done.
+        if not ours_result.is_file() or ours_result.stat().st_size == 0:
+            raise PipelineError(f"{args.cli} reported success but wrote no {ours_result}")
         return ours, reference
 
     count = len(photos)
-    single_icns = measure(ours_single("icns"), reference_single_icns, args.repeats)
-    single_ico = measure(ours_single("ico"), reference_single_ico, args.repeats)
-    batch = measure(ours_batch, reference_batch, args.batch_repeats)
+    single_icns = measure(ours_single("icns"), reference_single_icns, args.repeats, single / "icon.icns")
+    single_ico = measure(ours_single("ico"), reference_single_ico, args.repeats, single / "icon.ico")
+    batch = measure(ours_batch, reference_batch, args.batch_repeats, out / "ours_batch" / f"{photos[-1].stem}.icns")
 
     faster = lambda ratio: ratio > 1.0
     rows = [
@@ -268,7 +278,7 @@ def main():
     if not has_ours:
         print("\nglyphsmith-cli not measured: targets not checked.")
         return 0
-    results = [check(reference / ours if ours > 0 else float("inf")) for _, ours, reference, _, check in rows if check]
+    results = [check(speed_ratio(ours, reference)) for _, ours, reference, _, check in rows if check]
     print()
     for size in CHECKED_SIZES:
         mine = sum(errors[("ours (icns)", size)]) / 3
