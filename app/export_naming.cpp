@@ -38,7 +38,7 @@ bool StartsWithLetters(std::u16string_view text, std::u16string_view upperLetter
   return true;
 }
 
-bool Taken(const std::filesystem::path& path) {
+bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   // The link itself, so a dangling link is not written through.
   const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
@@ -160,17 +160,21 @@ WideString BuildOutputName(const ToxBatchNaming& naming, const ToxPictureFacts& 
   return PlainFileName(stem + WideString(ExportExtension(naming.Format)));
 }
 
-std::filesystem::path FirstFreePath(const std::filesystem::path& folder,
-                                    std::u16string_view wantedName) {
+std::filesystem::path FirstFreePath(
+    const std::filesystem::path& folder, std::u16string_view wantedName,
+    const std::function<bool(const std::filesystem::path&)>& alsoTaken) {
+  const auto taken = [&](const std::filesystem::path& path) {
+    return Exists(path) || (alsoTaken && alsoTaken(path));
+  };
   const WideString name = PlainFileName(wantedName);
   std::filesystem::path candidate = folder / Utf16ToUtf8(name);
-  if (!Taken(candidate)) return candidate;
+  if (!taken(candidate)) return candidate;
   // Only the file name is split, so a "." in the folder path never cuts it.
   const WideString base = StripExtension(name);
   const std::u16string_view extension = std::u16string_view(name).substr(base.size());
   for (long long n = 1;; ++n) {
     candidate = folder / Utf16ToUtf8(base + u"-" + Decimal(n) + WideString(extension));
-    if (!Taken(candidate)) return candidate;
+    if (!taken(candidate)) return candidate;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -72,8 +73,10 @@ WideString BuildOutputName(const ToxBatchNaming& naming, const ToxPictureFacts& 
 
 // Folder / WantedName when nothing of that name exists there (a dangling link counts as
 // existing); otherwise the wanted name with "-1", "-2", ... before its extension, the first one
-// that is free. WantedName is made a plain file name as above.
-std::filesystem::path FirstFreePath(const std::filesystem::path& folder,
-                                    std::u16string_view wantedName);
+// that is free. WantedName is made a plain file name as above. AlsoTaken marks names that are
+// promised to files not written yet.
+std::filesystem::path FirstFreePath(
+    const std::filesystem::path& folder, std::u16string_view wantedName,
+    const std::function<bool(const std::filesystem::path&)>& alsoTaken = {});
 
 }  // namespace oxbow

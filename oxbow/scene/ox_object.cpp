@@ -1,6 +1,7 @@
 #include "oxbow/scene/ox_object.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "oxbow/classes/ox_class_builder.h"
@@ -17,6 +18,13 @@ std::vector<ToxObject*>& Registry() {
     return r;
   }();
   return registry;
+}
+
+// Worker threads create and free objects too (a batch renders icons with effects in
+// parallel), so changes to the registry are serialised.
+std::mutex& RegistryMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 ToxFloatAnimator& FloatAnimator() {
@@ -47,6 +55,7 @@ const ToxClassInfo& ToxObject::StaticClass() {
 }
 
 ToxObject::ToxObject(ToxComponent* owner) : ToxComponent(owner) {
+  const std::lock_guard lock(RegistryMutex());
   auto& registry = Registry();
   if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
 }
@@ -58,7 +67,10 @@ ToxObject::~ToxObject() {
   std::vector<IoxFreeNotify*> clients = std::move(free_notify_list_);
   free_notify_list_.clear();
   for (IoxFreeNotify* client : clients) client->FreeNotify(this);
-  std::erase(Registry(), this);
+  {
+    const std::lock_guard lock(RegistryMutex());
+    std::erase(Registry(), this);
+  }
   if (parent_)
     parent_->RemoveObject(this);
   else if (scene_)
@@ -291,6 +303,7 @@ const std::vector<ToxObject*>& ObjectRegistry() {
 }
 
 ToxObject* FindStyleResource(std::string_view name) {
+  const std::lock_guard lock(RegistryMutex());
   const auto& registry = Registry();
   for (auto it = registry.rbegin(); it != registry.rend(); ++it)
     if ((*it)->Stored() && SameText((*it)->ResourceName(), name)) return *it;

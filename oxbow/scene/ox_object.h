@@ -164,7 +164,7 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   bool disable_effect_ = false;
 };
 
-// Every live ToxObject in creation order.
+// Every live ToxObject in creation order; read it on the user-interface thread only.
 const std::vector<ToxObject*>& ObjectRegistry();
 // The newest stored object whose ResourceName matches (ASCII case ignored), or null.
 ToxObject* FindStyleResource(std::string_view name);

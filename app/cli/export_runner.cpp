@@ -1,0 +1,47 @@
+#include "app/cli/export_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "app/icon_export.h"
+#include "app/icon_source.h"
+
+namespace oxbow {
+
+std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
+                                     ToxIconImages& images) {
+  try {
+    const ToxIconSource source = LoadIconSource(item.Input, work.Crop);
+    images.Render(*source.Picture, source.Crop, work.Settings);
+    WriteIconFile(images, work.Format, work.Sizes, item.Output);
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return "not enough memory";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+void RunExport(const std::vector<ToxExportItem>& items, const ToxExportWork& work, int threads,
+               const std::function<void(size_t, const std::optional<std::string>&)>& done) {
+  std::atomic<size_t> next{0};
+  std::mutex report;
+  const auto worker = [&] {
+    ToxIconImages images;
+    for (size_t i = next++; i < items.size(); i = next++) {
+      const std::optional<std::string> error = ExportOne(items[i], work, images);
+      const std::lock_guard lock(report);
+      done(i, error);
+    }
+  };
+  const size_t count = std::clamp<size_t>(static_cast<size_t>(std::max(threads, 1)), 1,
+                                          std::max<size_t>(items.size(), 1));
+  std::vector<std::jthread> pool;
+  for (size_t t = 1; t < count; ++t) pool.emplace_back(worker);
+  worker();  // the calling thread works too
+}
+
+}  // namespace oxbow

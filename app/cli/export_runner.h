@@ -1,0 +1,32 @@
+// Turning the planned pictures into icon files, several at a time.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/export_plan.h"
+#include "app/icon_render.h"
+
+namespace oxbow {
+
+struct ToxExportWork {
+  ToxExportFormat Format = ToxExportFormat::Icns;
+  ToxSizeSelection Sizes;
+  std::optional<ToxRect> Crop;
+  ToxIconSettings Settings;
+};
+
+// Reads, renders and writes one icon; answers the reason it failed, or nothing. Images is the
+// caller's scratch space, reused from picture to picture.
+std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
+                                     ToxIconImages& images);
+
+// Runs every item on up to Threads workers, each picture wholly on one of them. Done is called
+// once per item as it finishes, never twice at a time.
+void RunExport(
+    const std::vector<ToxExportItem>& items, const ToxExportWork& work, int threads,
+    const std::function<void(size_t index, const std::optional<std::string>& error)>& done);
+
+}  // namespace oxbow

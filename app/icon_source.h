@@ -1,0 +1,29 @@
+// Reading a picture for one icon: decoded at the smallest scale that still gives the crop the
+// master's 256 pixels where the format allows it, with the crop moved into the decoded pixels.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "oxbow/drawing/ox_bitmap.h"
+#include "oxbow/drawing/ox_geometry.h"
+
+namespace oxbow {
+
+class ToxPictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ToxIconSource {
+  std::unique_ptr<ToxBitmap> Picture;
+  ToxRect Crop;  // in Picture's pixels
+};
+
+// Crop is in the picture's own pixels; none means the largest centred square. Raises
+// ToxPictureError with the reason when the file is missing or cannot be decoded.
+ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop);
+
+}  // namespace oxbow

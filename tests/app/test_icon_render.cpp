@@ -1,0 +1,227 @@
+// The icon pipeline on pictures whose icons are known: crops inside and outside the picture,
+// the stroke and corner cut, the drop shadow's enlarged and refitted canvas, and the sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "app/icon_render.h"
+#include "encoder_fixtures.h"
+
+namespace oxbow {
+namespace {
+
+// Pixel words are 0xAABBGGRR (bytes R, G, B, A).
+constexpr uint32_t kRed = 0xFF0000FF;
+constexpr uint32_t kBlue = 0xFFFF0000;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+uint32_t At(const ToxBitmap& bitmap, int x, int y) {
+  return bitmap.Scanline(y)[x];
+}
+
+int Alpha(uint32_t pixel) {
+  return static_cast<int>(pixel >> 24);
+}
+
+int Channel(uint32_t pixel, int index) {
+  return static_cast<int>(pixel >> (index * 8) & 0xFF);
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance = 2) {
+  for (int c = 0; c < 4; ++c)
+    if (std::abs(Channel(a, c) - Channel(b, c)) > tolerance) return false;
+  return true;
+}
+
+// Left half red, right half blue.
+std::unique_ptr<ToxBitmap> TwoHalves(int width, int height) {
+  auto picture = std::make_unique<ToxBitmap>(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture->Scanline(y)[x] = x < width / 2 ? kRed : kBlue;
+  return picture;
+}
+
+std::unique_ptr<ToxBitmap> Filled(int width, int height, uint32_t pixel) {
+  auto picture = std::make_unique<ToxBitmap>(width, height);
+  std::fill_n(picture->Scanline(0), width * height, pixel);
+  return picture;
+}
+
+// The smallest rectangle holding every pixel with at least this alpha; x1/y1 exclusive.
+struct Box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Box OpaqueBox(const ToxBitmap& bitmap, int min_alpha) {
+  Box box;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (Alpha(At(bitmap, x, y)) >= min_alpha) {
+        box.x0 = std::min(box.x0, x);
+        box.y0 = std::min(box.y0, y);
+        box.x1 = std::max(box.x1, x + 1);
+        box.y1 = std::max(box.y1, y + 1);
+      }
+  return box;
+}
+
+TEST(RenderIcon, CropsScaleIntoTheMasterSquare) {
+  const ToxIconSettings plain;
+  const struct {
+    const char* name;
+    int side;
+    ToxRect crop;
+  } cases[] = {
+      {"larger than the master, shrunk", 1000, {0, 0, 1000, 1000}},
+      {"smaller than the master, enlarged", 40, {0, 0, 40, 40}},
+      {"exactly the master", 256, {0, 0, 256, 256}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto picture = TwoHalves(c.side, c.side);
+    ToxBitmap icon;
+    RenderIcon(*picture, c.crop, plain, icon);
+    ASSERT_EQ(icon.Width(), 256);
+    ASSERT_EQ(icon.Height(), 256);
+    EXPECT_TRUE(Near(At(icon, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(icon, 120, 250), kRed));
+    EXPECT_TRUE(Near(At(icon, 136, 5), kBlue));
+    EXPECT_TRUE(Near(At(icon, 250, 128), kBlue));
+  }
+}
+
+TEST(RenderIcon, PartOfTheCropOutsideThePictureStaysTransparentAndUndistorted) {
+  // A quarter of the crop lies left of the picture: that quarter of the icon is clear, and the
+  // picture keeps its proportions in the rest (red 0 … 200 and blue 200 … 300 of the crop).
+  const auto picture = TwoHalves(400, 400);
+  ToxBitmap icon;
+  RenderIcon(*picture, {-100, 0, 300, 400}, {}, icon);
+  EXPECT_EQ(At(icon, 10, 128), 0u);
+  EXPECT_EQ(At(icon, 62, 200), 0u);
+  EXPECT_TRUE(Near(At(icon, 66, 128), kRed));
+  EXPECT_TRUE(Near(At(icon, 189, 40), kRed));
+  EXPECT_TRUE(Near(At(icon, 195, 40), kBlue));
+  EXPECT_TRUE(Near(At(icon, 255, 255), kBlue));
+}
+
+TEST(RenderIcon, CropsWithoutPictureGiveATransparentIcon) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto picture = Filled(100, 100, kWhite);
+  const ToxRect crops[] = {{500, 500, 600, 600}, {0, 0, 0, 0}, {nan, 0, 100, 100}};
+  for (const ToxRect& crop : crops) {
+    ToxBitmap icon(256, 256);
+    std::fill_n(icon.Scanline(0), 256 * 256, kRed);  // old pixels must not survive
+    RenderIcon(*picture, crop, {}, icon);
+    EXPECT_EQ(OpaqueBox(icon, 1).x1, -1);
+  }
+  ToxBitmap empty;  // the 1 × 1 transparent picture of an empty list
+  ToxBitmap icon;
+  RenderIcon(empty, {0, 0, 1, 1}, {}, icon);
+  EXPECT_EQ(icon.Width(), 256);
+  EXPECT_EQ(OpaqueBox(icon, 1).x1, -1);
+}
+
+TEST(StrokeAndCorners, CutsTheCornersAndStrokesTheOutline) {
+  ToxIconSettings s;
+  s.Stroke = true;
+  s.StrokeColor = 0xFF00FF00;  // green, 0xAARRGGBB
+  const uint32_t green = 0xFF00FF00;
+  const auto picture = Filled(256, 256, kRed);
+
+  // Width 0: no outline, but the corners are still cut at the chosen radius.
+  s.StrokeWidth = 0;
+  s.CornerRadius = 40;
+  ToxBitmap icon;
+  RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
+  EXPECT_EQ(Alpha(At(icon, 1, 1)), 0);
+  EXPECT_EQ(Alpha(At(icon, 254, 254)), 0);
+  EXPECT_TRUE(Near(At(icon, 0, 128), kRed));
+  EXPECT_TRUE(Near(At(icon, 128, 128), kRed));
+
+  // Radius 0: the outer ring of half the width becomes the stroke, the inside is the picture.
+  s.StrokeWidth = 8;
+  s.CornerRadius = 0;
+  RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
+  EXPECT_TRUE(Near(At(icon, 0, 0), green, 3));
+  EXPECT_TRUE(Near(At(icon, 2, 128), green, 3));
+  EXPECT_TRUE(Near(At(icon, 253, 128), green, 3));
+  EXPECT_TRUE(Near(At(icon, 128, 128), kRed));
+  EXPECT_TRUE(Near(At(icon, 9, 128), kRed));
+
+  // Each corner type cuts the corner pixel away and keeps the middle of the edges.
+  for (ToxCornerType type : {oxCornerRound, oxCornerBevel, oxCornerInnerRound, oxCornerInnerLine}) {
+    s.StrokeWidth = 0;
+    s.CornerRadius = 30;
+    s.CornerType = type;
+    RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
+    EXPECT_EQ(Alpha(At(icon, 0, 0)), 0) << type;
+    EXPECT_TRUE(Near(At(icon, 128, 0), kRed)) << type;
+  }
+}
+
+TEST(DropShadow, EnlargesTheCanvasAndFitsPictureAndShadowBackIntoTheSquare) {
+  // Initial settings: the shadow's rectangle is the square inflated by 10 and moved by about
+  // (3.54, 3.54); the union is 276 × 276 with the picture at (6, 6), shrunk by 256 / 276.
+  ToxIconSettings s;
+  s.Shadow = true;
+  const auto picture = Filled(256, 256, kWhite);
+  ToxBitmap icon;
+  RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
+  ASSERT_EQ(icon.Width(), 256);
+
+  const double k = 256.0 / 276.0;
+  const Box opaque = OpaqueBox(icon, 255);
+  EXPECT_NEAR(opaque.x0, 6 * k, 1.5);
+  EXPECT_NEAR(opaque.y0, 6 * k, 1.5);
+  EXPECT_NEAR(opaque.x1, 262 * k, 1.5);
+  EXPECT_NEAR(opaque.y1, 262 * k, 1.5);
+  EXPECT_EQ(At(icon, 128, 128), kWhite);
+
+  // Below and right of the picture: the shadow, black and half-transparent at most.
+  const uint32_t shadow = At(icon, 248, 128);
+  EXPECT_GT(Alpha(shadow), 20);
+  EXPECT_LE(Alpha(shadow), 128);
+  EXPECT_EQ(Channel(shadow, 0), 0);
+  // Above and left the shadow is weaker than below and right.
+  EXPECT_LT(Alpha(At(icon, 128, 2)), Alpha(At(icon, 128, 250)));
+}
+
+TEST(DropShadow, FallsFromTheStrokedAndCorneredShape) {
+  ToxIconSettings s;
+  s.Shadow = true;
+  s.Stroke = true;
+  s.StrokeWidth = 0;
+  s.CornerRadius = 60;
+  const auto picture = Filled(256, 256, kWhite);
+  ToxBitmap with_corners;
+  RenderIcon(*picture, {0, 0, 256, 256}, s, with_corners);
+  s.Stroke = false;
+  ToxBitmap square;
+  RenderIcon(*picture, {0, 0, 256, 256}, s, square);
+  // Right next to the bottom-right corner the square's shadow is dense, the rounded one's not.
+  EXPECT_GT(Alpha(At(square, 244, 244)), Alpha(At(with_corners, 244, 244)) + 20);
+}
+
+TEST(IconImages, EverySizeComesFromTheSameMaster) {
+  ToxIconImages images;
+  EXPECT_EQ(images.OfSize(16).Width(), 1);  // nothing rendered yet
+  ToxIconSettings s;
+  s.Stroke = true;
+  s.Shadow = true;
+  images.Render(*TwoHalves(600, 600), {0, 0, 600, 600}, s);
+  for (int size : kIconSizes) {
+    const ToxBitmap& image = images.OfSize(size);
+    ASSERT_EQ(image.Width(), size);
+    ASSERT_EQ(image.Height(), size);
+    // The middle of the left quarter is the picture's red at every size.
+    EXPECT_TRUE(Near(At(image, size / 4, size / 2), kRed, 3)) << size;
+  }
+  EXPECT_EQ(images.Master().Width(), 256);
+  EXPECT_THROW(images.OfSize(20), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace oxbow
