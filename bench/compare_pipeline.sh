@@ -12,7 +12,7 @@ usage: bench/compare_pipeline.sh [--reference-only]
   --reference-only   measure only the reference pipeline (no glyphsmith-cli)
 
 environment:
-  GLYPHSMITH_CLI   tool to measure (default: build/release/app/glyphsmith-cli,
+  GLYPHSMITH_CLI   tool to measure (default: the Release build's glyphsmith-cli,
                    built with the Release configuration when missing)
   REPEATS          runs per single-file measurement (default 5)
   BATCH_REPEATS    runs per batch measurement (default 3)
