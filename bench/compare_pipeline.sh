@@ -61,17 +61,7 @@ for candidate in python3 /usr/bin/python3; do
 done
 [[ -n $python ]] || die "no python3 with Pillow found (Debian package python3-pil)"
 
-# The Release build's tool: the agreed place first, then where app/cli's CMakeLists.txt puts it today.
-built_cli() {
-	local path
-	for path in build/release/app/glyphsmith-cli build/release/app/cli/glyphsmith-cli; do
-		if [[ -x $repo_root/$path ]]; then
-			cli=$repo_root/$path
-			return 0
-		fi
-	done
-	return 1
-}
+release_cli=build/release/app/glyphsmith-cli
 
 find_cli() {
 	if [[ -n ${GLYPHSMITH_CLI:-} ]]; then
@@ -79,16 +69,15 @@ find_cli() {
 		cli=$GLYPHSMITH_CLI
 		return
 	fi
-	built_cli && return
-	grep -rqs --include=CMakeLists.txt 'glyphsmith-cli' "$repo_root/app" ||
-		die "this checkout has no glyphsmith-cli target; set GLYPHSMITH_CLI or use --reference-only"
+	cli=$repo_root/$release_cli
+	[[ -x $cli ]] && return
 	echo "Building glyphsmith-cli (Release) in build/release ..." >&2
 	(
 		cd "$repo_root"
 		cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_SANITIZE=OFF -DOX_TESTS=OFF -DOX_BENCH=ON
 		cmake --build build/release --parallel 2 --target glyphsmith-cli
 	) >&2 || die "building glyphsmith-cli failed"
-	built_cli || die "the build produced no glyphsmith-cli in build/release/app"
+	[[ -x $cli ]] || die "the build produced no $release_cli"
 }
 
 cli=""
