@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,10 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace oxbow;
 
-// Smooth colour waves with noise, written as a quality-90 JPEG once per run.
+// BENCH_PHOTO names a JPEG to measure; without it, smooth colour waves with noise are written
+// as a quality-90 JPEG once per run.
 const fs::path& PhotoJpeg() {
   static const fs::path path = [] {
     InstallBackend();
+    if (const char* given = std::getenv("BENCH_PHOTO")) return fs::path(given);
     const fs::path file =
         fs::temp_directory_path() / ("bench_icon_pipeline_" + std::to_string(getpid()) + ".jpg");
     ToxBitmap photo(3000, 2000);
@@ -43,7 +46,7 @@ const fs::path& PhotoJpeg() {
       }
     }
     if (!CreateDefaultFilter()->SaveToFile(file, photo, "quality=90")) std::abort();
-    std::atexit([] { fs::remove(PhotoJpeg()); });
+    std::atexit([] { fs::remove(PhotoJpeg()); });  // only the one made here
     return file;
   }();
   return path;

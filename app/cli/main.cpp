@@ -1,4 +1,5 @@
 // glyphsmith-cli: pictures in, icon files out, without a window.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -102,9 +103,18 @@ int Run(const oxbow::ToxCliOptions& options) {
   return failed == 0 ? kSuccess : kSomeFailed;
 }
 
+// Every picture allocates several large blocks of the same sizes; kept in the heap after the
+// first picture instead of being unmapped, they cost no page faults the next time.
+void KeepFreedMemory() {
+  constexpr int kLargeBlock = 512 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
     const oxbow::ToxCliOptions options = oxbow::ParseCommandLine(args);

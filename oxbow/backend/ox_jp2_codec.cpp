@@ -285,6 +285,9 @@ bool EncodeJp2(const ToxDecodedImage& premultipliedRgba, std::vector<uint8_t>& o
   int resolutions = 1;
   while (resolutions < 6 && (std::min(width, height) >> resolutions) > 0) ++resolutions;
   parameters.numresolution = resolutions;
+  // Raw (bypassed) coding of the lower bit-planes: the same lossless image, about a fifth
+  // faster to encode for a few per cent more bytes; every decoder reads it.
+  parameters.mode = 1;
 
   CodecPtr codec(opj_create_compress(OPJ_CODEC_JP2));
   if (!codec) return false;
