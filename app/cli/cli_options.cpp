@@ -114,6 +114,23 @@ ToxNameRule NameRule(std::string_view text) {
 }
 
 using Setter = std::function<void(ToxCliOptions&, std::string_view)>;
+using S = ToxIconSettings;
+
+// An effect setting that also switches its effect on.
+Setter EffectNumber(std::string_view option, float S::*field, bool S::*effect, float low,
+                    float high) {
+  return [=](ToxCliOptions& o, std::string_view v) {
+    o.Settings.*field = Number(option, v, low, high);
+    o.Settings.*effect = true;
+  };
+}
+
+Setter EffectColor(std::string_view option, ToxColor S::*field, bool S::*effect) {
+  return [=](ToxCliOptions& o, std::string_view v) {
+    o.Settings.*field = Color(option, v);
+    o.Settings.*effect = true;
+  };
+}
 
 // Options that take a value, by long name; the short names map onto them.
 const std::map<std::string_view, Setter>& ValueOptions() {
@@ -127,41 +144,13 @@ const std::map<std::string_view, Setter>& ValueOptions() {
       {"name", [](ToxCliOptions& o, std::string_view v) { o.Naming.Rule = NameRule(v); }},
       {"date-format",
        [](ToxCliOptions& o, std::string_view v) { o.Naming.DatePattern = Utf8ToUtf16(v); }},
-      {"shadow-softness",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.ShadowSoftness = Number("--shadow-softness", v, 0, 3);
-         o.Settings.Shadow = true;
-       }},
-      {"shadow-opacity",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.ShadowOpacity = Number("--shadow-opacity", v, 0, 1);
-         o.Settings.Shadow = true;
-       }},
-      {"shadow-distance",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.ShadowDistance = Number("--shadow-distance", v, 0, 18);
-         o.Settings.Shadow = true;
-       }},
-      {"shadow-color",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.ShadowColor = Color("--shadow-color", v);
-         o.Settings.Shadow = true;
-       }},
-      {"stroke-width",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.StrokeWidth = Number("--stroke-width", v, 0, 14);
-         o.Settings.Stroke = true;
-       }},
-      {"stroke-color",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.StrokeColor = Color("--stroke-color", v);
-         o.Settings.Stroke = true;
-       }},
-      {"corner-radius",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.CornerRadius = Number("--corner-radius", v, 0, 128);
-         o.Settings.Stroke = true;
-       }},
+      {"shadow-softness", EffectNumber("--shadow-softness", &S::ShadowSoftness, &S::Shadow, 0, 3)},
+      {"shadow-opacity", EffectNumber("--shadow-opacity", &S::ShadowOpacity, &S::Shadow, 0, 1)},
+      {"shadow-distance", EffectNumber("--shadow-distance", &S::ShadowDistance, &S::Shadow, 0, 18)},
+      {"shadow-color", EffectColor("--shadow-color", &S::ShadowColor, &S::Shadow)},
+      {"stroke-width", EffectNumber("--stroke-width", &S::StrokeWidth, &S::Stroke, 0, 14)},
+      {"stroke-color", EffectColor("--stroke-color", &S::StrokeColor, &S::Stroke)},
+      {"corner-radius", EffectNumber("--corner-radius", &S::CornerRadius, &S::Stroke, 0, 128)},
       {"corner-type",
        [](ToxCliOptions& o, std::string_view v) {
          o.Settings.CornerType = CornerType(v);

@@ -36,6 +36,16 @@ bool InSquare(int x, int y) {
   return x >= kFrom && x < kTo && y >= kFrom && y < kTo;
 }
 
+// Check(pixel, inside the square) for every pixel, each failure naming its pixel.
+template <typename Check>
+void ForEachPixel(const ToxBitmap& bitmap, Check check) {
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      check(bitmap.Scanline(y)[x], InSquare(x, y));
+    }
+}
+
 // Pixel words are 0xAABBGGRR: the default gold #FFD700 has red at its alpha, no blue, and
 // green at about 0xD7 / 0xFF of it.
 void ExpectGold(uint32_t pixel) {
@@ -75,18 +85,15 @@ TEST(GlowEffect, GoldAroundTheObjectAndKnockedOutWhereOpaque) {
   ToxGlowEffect glow(nullptr);
   const auto bitmap = RenderedSquare();
   glow.ProcessEffect(nullptr, *bitmap, 1);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      SCOPED_TRACE(testing::Message() << x << "," << y);
-      const uint32_t pixel = bitmap->Scanline(y)[x];
-      if (InSquare(x, y)) {
-        EXPECT_EQ(pixel, 0u);
-      } else {
-        // Opacity 0.9 of an opaque object is the most the glow reaches.
-        EXPECT_LE(pixel >> 24, 229u);
-        ExpectGold(pixel);
-      }
+  ForEachPixel(*bitmap, [](uint32_t pixel, bool inside) {
+    if (inside) {
+      EXPECT_EQ(pixel, 0u);
+    } else {
+      // Opacity 0.9 of an opaque object is the most the glow reaches.
+      EXPECT_LE(pixel >> 24, 229u);
+      ExpectGold(pixel);
     }
+  });
   EXPECT_GT(Alpha(*bitmap, kFrom - 1, 12), Alpha(*bitmap, kFrom - 6, 12));
   EXPECT_GT(Alpha(*bitmap, kFrom - 6, 12), 0u);
 }
@@ -106,17 +113,14 @@ TEST(InnerGlowEffect, OnlyInsideTheOutline) {
   ToxInnerGlowEffect glow(nullptr);
   const auto bitmap = RenderedSquare();
   glow.ProcessEffect(nullptr, *bitmap, 1);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      SCOPED_TRACE(testing::Message() << x << "," << y);
-      const uint32_t pixel = bitmap->Scanline(y)[x];
-      if (InSquare(x, y)) {
-        EXPECT_GT(pixel >> 24, 0u);
-        ExpectGold(pixel);
-      } else {
-        EXPECT_EQ(pixel, 0u);
-      }
+  ForEachPixel(*bitmap, [](uint32_t pixel, bool inside) {
+    if (inside) {
+      EXPECT_GT(pixel >> 24, 0u);
+      ExpectGold(pixel);
+    } else {
+      EXPECT_EQ(pixel, 0u);
     }
+  });
   // Strongest along the outline, fading towards the middle.
   EXPECT_GT(Alpha(*bitmap, kFrom, 12), Alpha(*bitmap, kFrom + 4, 12));
   EXPECT_GT(Alpha(*bitmap, kFrom, kFrom), Alpha(*bitmap, kFrom, 12));
