@@ -70,15 +70,24 @@ std::string ValueToDebugString(const ToxValue& value) {
       return s.str();
     }
     std::string operator()(bool v) { return v ? "True" : "False"; }
-    std::string operator()(const std::string& v) { return "'" + v + "'"; }
-    std::string operator()(const WideString& v) { return "'" + Utf16ToUtf8(v) + "'"; }
+    std::string operator()(const std::string& v) { return Quoted(v); }
+    std::string operator()(const WideString& v) { return Quoted(Utf16ToUtf8(v)); }
     std::string operator()(const ToxIdent& v) { return v.name; }
     std::string operator()(const ToxSetMembers& v) {
       std::string s = "[";
       for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + v[i];
       return s + "]";
     }
-    std::string operator()(const ToxBytes& v) { return "{" + std::to_string(v.size()) + " bytes}"; }
+    std::string operator()(const ToxBytes& v) {
+      std::string s = "{";  // appended: GCC 12 warns about "{" + string&& as an overlapping copy
+      s += std::to_string(v.size());
+      return s + " bytes}";
+    }
+    static std::string Quoted(std::string_view text) {
+      std::string s = "'";
+      s += text;
+      return s + "'";
+    }
   };
   return std::visit(Visitor{}, value);
 }
