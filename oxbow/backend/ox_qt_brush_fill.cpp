@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "oxbow/backend/ox_qt_bitmap_image.h"
 
@@ -14,10 +15,34 @@ QColor StraightColor(ToxColor color, float opacity) {
   return QColor::fromRgba(ColorWithOpacity(color, opacity));
 }
 
+// Stops that reproduce the gradient's own colour function, which keeps its points in the order
+// given. Between two neighbouring distinct offsets the function is linear; at an offset it may
+// jump either way (several points at one offset, unsorted points, the last point's colour after
+// its offset), so each offset gets the colours just before, at and just after it. Qt would sort
+// the points and let one of a pair at the same offset replace the other.
+QGradientStops RampStops(const ToxGradient& gradient, float opacity) {
+  const ToxGradientPoints& points = *gradient.Points();
+  std::vector<float> offsets{0.0f, 1.0f};
+  for (int i = 0; i < points.Count(); ++i) {
+    const float offset = points.Point(i)->Offset();
+    if (offset > 0 && offset < 1) offsets.push_back(offset);  // NaN fails both tests
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+
+  // Far below a pixel of any ramp Qt's colour table resolves.
+  constexpr float kNear = 1e-5f;
+  QGradientStops stops;
+  for (float offset : offsets)
+    for (float t : {offset - kNear, offset, offset + kNear})
+      if (t >= 0 && t <= 1 && (stops.empty() || t > stops.back().first))
+        stops.append({t, StraightColor(gradient.InterpolateColor(t), opacity)});
+  return stops;
+}
+
 void FillGradient(QPainter& painter, const QPainterPath& figure, const ToxGradient& gradient,
                   const ToxRect& r, float opacity) {
-  const ToxGradientPoints& points = *gradient.Points();
-  if (points.Count() < 2) return;  // no colour at all
+  if (gradient.Points()->Count() < 2) return;  // no colour at all
   auto at = [&r](ToxPoint f) {
     return QPointF(r.Left + f.X * RectWidth(r), r.Top + f.Y * RectHeight(r));
   };
@@ -25,11 +50,7 @@ void FillGradient(QPainter& painter, const QPainterPath& figure, const ToxGradie
   ramp.setSpread(QGradient::PadSpread);
   // Stops mix straight colours channel by channel.
   ramp.setInterpolationMode(QGradient::ComponentInterpolation);
-  for (int i = 0; i < points.Count(); ++i) {
-    const ToxGradientPoint* p = points.Point(i);
-    const float offset = std::isfinite(p->Offset()) ? std::clamp(p->Offset(), 0.0f, 1.0f) : 0.0f;
-    ramp.setColorAt(offset, StraightColor(p->Color(), opacity));
-  }
+  ramp.setStops(RampStops(gradient, opacity));
   painter.fillPath(figure, ramp);
 }
 

@@ -17,6 +17,16 @@ constexpr float kLineHeightFactor = 1.33f;
 // The line width of text that does not wrap: lines break only at line breaks.
 constexpr float kUnwrappedLineWidth = 5000;
 
+// A raw pixel whose colour bytes exceed its alpha is not premultiplied (callers clear with
+// colours of alpha 0); each colour byte is cut to the alpha so every pixel written is valid.
+uint32_t PremultipliedPixel(uint32_t raw) {
+  const uint32_t alpha = raw >> 24;
+  uint32_t pixel = alpha << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    pixel |= std::min(raw >> shift & 0xFF, alpha) << shift;
+  return pixel;
+}
+
 float AlignFactor(ToxTextAlign align) {
   switch (align) {
     case oxTextAlignNear:
@@ -464,8 +474,9 @@ void ToxCanvas::ClearRect(const ToxRect& r, uint32_t value) {
   const int right = whole(r.Right, bitmap_->Width());
   const int top = whole(r.Top, bitmap_->Height());
   const int bottom = whole(r.Bottom, bitmap_->Height());
+  const uint32_t pixel = PremultipliedPixel(value);
   for (int y = top; y < bottom; ++y)
-    std::fill(bitmap_->Scanline(y) + left, bitmap_->Scanline(y) + right, value);
+    std::fill(bitmap_->Scanline(y) + left, bitmap_->Scanline(y) + right, pixel);
 }
 
 void SetDefaultCanvasClass(ToxCanvasFactory factory) {

@@ -127,8 +127,8 @@ TEST(RenderIcon, CropsWithoutPictureGiveATransparentIcon) {
 TEST(StrokeAndCorners, CutsTheCornersAndStrokesTheOutline) {
   ToxIconSettings s;
   s.Stroke = true;
-  s.StrokeColor = 0xFF00FF00;  // green, 0xAARRGGBB
-  const uint32_t green = 0xFF00FF00;
+  // A blue stroke on a red picture: a red/blue channel swap in the stroke shows as red.
+  s.StrokeColor = 0xFF0000FF;  // 0xAARRGGBB
   const auto picture = Filled(256, 256, kRed);
 
   // Width 0: no outline, but the corners are still cut at the chosen radius.
@@ -145,9 +145,9 @@ TEST(StrokeAndCorners, CutsTheCornersAndStrokesTheOutline) {
   s.StrokeWidth = 8;
   s.CornerRadius = 0;
   RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
-  EXPECT_TRUE(Near(At(icon, 0, 0), green, 3));
-  EXPECT_TRUE(Near(At(icon, 2, 128), green, 3));
-  EXPECT_TRUE(Near(At(icon, 253, 128), green, 3));
+  EXPECT_TRUE(Near(At(icon, 0, 0), kBlue, 3));
+  EXPECT_TRUE(Near(At(icon, 2, 128), kBlue, 3));
+  EXPECT_TRUE(Near(At(icon, 253, 128), kBlue, 3));
   EXPECT_TRUE(Near(At(icon, 128, 128), kRed));
   EXPECT_TRUE(Near(At(icon, 9, 128), kRed));
 
@@ -165,8 +165,10 @@ TEST(StrokeAndCorners, CutsTheCornersAndStrokesTheOutline) {
 TEST(DropShadow, EnlargesTheCanvasAndFitsPictureAndShadowBackIntoTheSquare) {
   // Initial settings: the shadow's rectangle is the square inflated by 10 and moved by about
   // (3.54, 3.54); the union is 276 × 276 with the picture at (6, 6), shrunk by 256 / 276.
+  // A red shadow, so that a red/blue channel swap in the shadow shows as blue.
   ToxIconSettings s;
   s.Shadow = true;
+  s.ShadowColor = 0xFFFF0000;  // 0xAARRGGBB
   const auto picture = Filled(256, 256, kWhite);
   ToxBitmap icon;
   RenderIcon(*picture, {0, 0, 256, 256}, s, icon);
@@ -180,11 +182,14 @@ TEST(DropShadow, EnlargesTheCanvasAndFitsPictureAndShadowBackIntoTheSquare) {
   EXPECT_NEAR(opaque.y1, 262 * k, 1.5);
   EXPECT_EQ(At(icon, 128, 128), kWhite);
 
-  // Below and right of the picture: the shadow, black and half-transparent at most.
+  // Below and right of the picture: the shadow, red (premultiplied: red equals alpha) and
+  // half-transparent at most.
   const uint32_t shadow = At(icon, 248, 128);
   EXPECT_GT(Alpha(shadow), 20);
   EXPECT_LE(Alpha(shadow), 128);
-  EXPECT_EQ(Channel(shadow, 0), 0);
+  EXPECT_NEAR(Channel(shadow, 0), Alpha(shadow), 1);
+  EXPECT_EQ(Channel(shadow, 1), 0);
+  EXPECT_EQ(Channel(shadow, 2), 0);
   // Above and left the shadow is weaker than below and right.
   EXPECT_LT(Alpha(At(icon, 128, 2)), Alpha(At(icon, 128, 250)));
 }

@@ -134,11 +134,11 @@ TEST_F(QtCanvasFill, ClearRectWritesRawPixelsIgnoringClipAndMatrix) {
   canvas.FillRect({0, 0, 10, 10}, 0, 0, AllCorners, 1);
   canvas.IntersectClipRect({0, 0, 1, 1});
   canvas.SetMatrix({3, 0, 0, 0, 3, 0, 0, 0, 1});
-  canvas.ClearRect({2, 2, 4, 4}, 0x01020304);
+  canvas.ClearRect({2, 2, 4, 4}, 0x04030201);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) {
       const bool cleared = x >= 2 && x < 4 && y >= 2 && y < 4;
-      ASSERT_EQ(PixelAt(bitmap, x, y), cleared ? 0x01020304u : kRedPixel) << x << "," << y;
+      ASSERT_EQ(PixelAt(bitmap, x, y), cleared ? 0x04030201u : kRedPixel) << x << "," << y;
     }
 }
 
@@ -209,6 +209,42 @@ TEST(QtCanvasGradient, EndColoursExtendBeyondStartAndStop) {
   EXPECT_NEAR(Channel(middle, 2), 127, 8);
   EXPECT_EQ(Channel(middle, 3), 255);
 }
+
+struct RampCase {
+  const char* name;
+  std::vector<std::pair<ToxColor, float>> points;  // in the order given
+  friend void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class QtCanvasGradientRamp : public ::testing::TestWithParam<RampCase> {};
+
+// The gradient paints its own colour function: points stay in their order and a later point at
+// the same offset does not replace an earlier one.
+TEST_P(QtCanvasGradientRamp, EveryPixelHasTheColourAtItsCentre) {
+  ToxBitmap bitmap(100, 2);
+  ToxQtCanvas canvas(bitmap);
+  canvas.Fill().SetStyle(oxBrushGradient);
+  ToxGradient& gradient = *canvas.Fill().Gradient();
+  gradient.Points()->Clear();
+  for (const auto& [color, offset] : GetParam().points) gradient.Points()->AddPoint(color, offset);
+  gradient.StartPosition()->SetPoint({0, 0});
+  gradient.StopPosition()->SetPoint({1, 0});
+  canvas.FillRect({0, 0, 100, 2}, 0, 0, AllCorners, 1);
+  for (int x = 0; x < 100; ++x) {
+    const ToxColor expected = gradient.InterpolateColor((x + 0.5f) / 100);
+    EXPECT_LE(PixelDistance(PixelAt(bitmap, x, 1), SwapRedBlue(PremultiplyColor(expected))), 2)
+        << "x = " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, QtCanvasGradientRamp,
+    ::testing::Values(RampCase{"Plain", {{kRed, 0}, {kGreen, 0.5f}, {kBlue, 1}}},
+                      RampCase{"HardEdge",
+                               {{kRed, 0}, {kGreen, 0.5f}, {kBlue, 0.5f}, {0xFFFFFFFF, 1}}},
+                      RampCase{"Unsorted", {{kRed, 0}, {kBlue, 1}, {kGreen, 0.5f}}},
+                      RampCase{"HalfTransparent", {{0x80FF0000, 0.2f}, {0x000000FF, 0.8f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtCanvasGradient, FewerThanTwoStopsPaintNothing) {
   ToxBitmap bitmap(4, 4);

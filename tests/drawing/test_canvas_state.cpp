@@ -211,15 +211,27 @@ TEST_F(CanvasState, ExcludeClipRectClipsToTheFourStripsAround) {
 
 TEST_F(CanvasState, ClearRectRoundsHalvesToEvenAndClamps) {
   bitmap.Clear(0xFFFFFFFF);
-  canvas.ClearRect({0.5f, 1.5f, 2.5f, 99}, 0x12345678);
+  canvas.ClearRect({0.5f, 1.5f, 2.5f, 99}, 0x80402010);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
       const bool cleared = x < 2 && y >= 2;
-      EXPECT_EQ(bitmap.Scanline(y)[x], cleared ? 0x12345678u : 0xFFFFFFFFu) << x << "," << y;
+      EXPECT_EQ(bitmap.Scanline(y)[x], cleared ? 0x80402010u : 0xFFFFFFFFu) << x << "," << y;
     }
   }
   canvas.ClearRect({NAN, 0, 100, 100}, 0);  // whole bitmap, no crash
   EXPECT_EQ(bitmap.Scanline(9)[9], 0u);
+}
+
+TEST_F(CanvasState, ClearRectWritesOnlyPremultipliedPixels) {
+  // A colour with alpha 0 clears to transparent black; colour bytes above alpha are cut.
+  const struct {
+    uint32_t value, pixel;
+  } cases[] = {
+      {0x00FFFFFF, 0}, {0x00123456, 0}, {0x10FF2005, 0x10101005}, {0xFF123456, 0xFF123456}};
+  for (const auto& c : cases) {
+    canvas.ClearRect({0, 0, 10, 10}, c.value);
+    EXPECT_EQ(bitmap.Scanline(5)[5], c.pixel) << std::hex << c.value;
+  }
 }
 
 struct TextCase {
