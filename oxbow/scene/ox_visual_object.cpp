@@ -544,6 +544,7 @@ void ToxVisualObject::ApplyStyle() {
 // Tree.
 
 void ToxVisualObject::AddObject(ToxObject* child) {
+  if (!CanAddObject(child)) return;
   ToxObject::AddObject(child);
   const bool child_visual = child->IsVisual();
   auto* visual = child_visual ? static_cast<ToxVisualObject*>(child) : nullptr;
