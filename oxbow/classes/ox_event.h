@@ -36,8 +36,12 @@ class ToxEvent {
 
   explicit operator bool() const { return static_cast<bool>(handler_); }
   const std::string& MethodName() const { return method_name_; }
+  // Runs a copy of the handler: a handler may free the object that holds this event (its
+  // sender), and with it the stored handler and the captures it is still using.
   void operator()(Args... args) const {
-    if (handler_) handler_(std::forward<Args>(args)...);
+    if (!handler_) return;
+    const Handler handler = handler_;
+    handler(std::forward<Args>(args)...);
   }
 
  private:

@@ -52,9 +52,7 @@ void ToxTimer::Loaded() {
 }
 
 void ToxTimer::Timer() {
-  // A copy: the handler may delete this timer, and with it the stored handler.
-  ToxEvent<ToxTimer*> handler = on_timer_;
-  handler(this);
+  on_timer_(this);
 }
 
 void ToxTimer::UpdateTimer() {

@@ -49,7 +49,6 @@ ToxBitmap::~ToxBitmap() {
   canvas_.reset();
   if (OnDestroyHandle) OnDestroyHandle(*this);
   handle_ = nullptr;
-  if (resource_) resource_->RemoveFreeNotify(this);
 }
 
 uint32_t* ToxBitmap::Scanline(int row) {
@@ -103,21 +102,14 @@ void ToxBitmap::Changed() {
 }
 
 IoxResourceObject* ToxBitmap::DrawingResource() const {
-  if (resource_) return resource_->ResourceBitmap() ? resource_ : nullptr;
+  if (resource_) return resource_->ResourceBitmap() ? resource_.Get() : nullptr;
   IoxResourceObject* found = FindResourceObject(resource_name_);
   return found && found->ResourceBitmap() ? found : nullptr;
 }
 
-void ToxBitmap::Link(IoxResourceObject* resource) {
-  if (resource == resource_) return;
-  if (resource_) resource_->RemoveFreeNotify(this);
-  resource_ = resource;
-  if (resource_) resource_->AddFreeNotify(this);
-}
-
 void ToxBitmap::SetResource(IoxResourceObject* resource) {
-  if (resource == resource_) return;
-  Link(resource);
+  if (resource_ == resource) return;
+  resource_.Reset(resource);
   resource_name_ = resource ? resource->ResourceObjectName() : std::string();
   Changed();
 }
@@ -126,20 +118,16 @@ void ToxBitmap::SetResourceName(const std::string& name) {
   if (name == resource_name_) return;
   resource_name_ = name;
   // A link to an object of another name would draw something the name no longer says.
-  if (resource_ && resource_->ResourceObjectName() != name) Link(nullptr);
+  if (resource_ && resource_->ResourceObjectName() != name) resource_.Reset();
   Changed();
 }
 
 ToxBitmap& ToxBitmap::DrawableBitmap() {
   if (!resource_ && !resource_name_.empty()) {
-    if (IoxResourceObject* found = DrawingResource()) Link(found);
+    if (IoxResourceObject* found = DrawingResource()) resource_.Reset(found);
   }
   ToxBitmap* linked = resource_ ? resource_->ResourceBitmap() : nullptr;
   return linked ? *linked : *this;
-}
-
-void ToxBitmap::FreeNotify(IoxResourceObject* dying) {
-  if (dying == resource_) resource_ = nullptr;
 }
 
 void ToxBitmap::Assign(const ToxPersistent& source) {
@@ -147,7 +135,7 @@ void ToxBitmap::Assign(const ToxPersistent& source) {
   if (!other) return inherited::Assign(source);
   if (other == this) return;
   if (IoxResourceObject* resource = other->DrawingResource()) {
-    Link(resource);
+    resource_.Reset(resource);
     resource_name_ = other->resource_name_;
   } else {
     SetSize(other->width_, other->height_);

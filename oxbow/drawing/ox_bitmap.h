@@ -13,6 +13,7 @@
 #include "oxbow/classes/ox_persistent.h"
 #include "oxbow/drawing/ox_color.h"
 #include "oxbow/drawing/ox_resource_link.h"
+#include "oxbow/drawing/ox_weak_ref.h"
 
 namespace oxbow {
 
@@ -22,7 +23,7 @@ inline constexpr int kMaxBitmapSide = 65535;
 
 class ToxCanvas;
 
-class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
+class ToxBitmap : public ToxPersistent {
   OX_CLASS(ToxBitmap, ToxPersistent)
 
   // At least 1 × 1; all pixels transparent. Raises std::length_error beyond the limits above.
@@ -54,8 +55,8 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   std::function<void(ToxBitmap&)> OnBeforeRealloc;
   std::function<void(ToxBitmap&)> OnAfterRealloc;
 
-  // Link to a bitmap resource of the active style.
-  IoxResourceObject* Resource() const { return resource_; }
+  // Link to a bitmap resource of the active style, not owned; cleared when it dies.
+  IoxResourceObject* Resource() const { return resource_.Get(); }
   void SetResource(IoxResourceObject* resource);
   const std::string& ResourceName() const { return resource_name_; }
   void SetResourceName(const std::string& name);
@@ -90,13 +91,11 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   bool SaveToStream(ToxStream& stream);
 
   void DefineProperties(ToxFiler& filer) override;
-  void FreeNotify(IoxResourceObject* dying) override;
 
  private:
   void Reallocate(int width, int height);
   // The linked resource object when it has a bitmap, looked up by name if not linked yet.
   IoxResourceObject* DrawingResource() const;
-  void Link(IoxResourceObject* resource);
   void Changed();
 
   int width_ = 0;
@@ -105,7 +104,7 @@ class ToxBitmap : public ToxPersistent, public IoxFreeNotify {
   void* handle_ = nullptr;
   std::unique_ptr<ToxCanvas> canvas_;
   bool need_update_ = false;
-  IoxResourceObject* resource_ = nullptr;
+  ToxWeakRef<IoxResourceObject> resource_;
   std::string resource_name_;
 };
 

@@ -27,18 +27,9 @@ const ToxClassInfo& ToxBrushResource::StaticClass() {
   return *info;
 }
 
-ToxBrushResource::~ToxBrushResource() {
-  if (resource_) resource_->RemoveFreeNotify(this);
-}
-
 void ToxBrushResource::Link(IoxResourceObject* object) const {
-  auto self = const_cast<ToxBrushResource*>(this);
-  if (resource_) resource_->RemoveFreeNotify(self);
-  resource_ = object;
-  if (resource_) {
-    resource_name_ = resource_->ResourceObjectName();
-    resource_->AddFreeNotify(self);
-  }
+  resource_.Reset(object);
+  if (object) resource_name_ = object->ResourceObjectName();
 }
 
 void ToxBrushResource::SetResource(IoxResourceObject* object) {
@@ -62,12 +53,8 @@ ToxBrush* ToxBrushResource::Brush() const {
 void ToxBrushResource::Assign(const ToxPersistent& source) {
   auto other = dynamic_cast<const ToxBrushResource*>(&source);
   if (!other) return ToxPersistent::Assign(source);
-  SetResource(other->resource_);
+  SetResource(other->Resource());
   SetResourceName(other->resource_name_);
-}
-
-void ToxBrushResource::FreeNotify(IoxResourceObject* dying) {
-  if (dying == resource_) resource_ = nullptr;
 }
 
 }  // namespace oxbow

@@ -6,19 +6,19 @@
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/classes/ox_persistent.h"
 #include "oxbow/drawing/ox_resource_link.h"
+#include "oxbow/drawing/ox_weak_ref.h"
 
 namespace oxbow {
 
 class ToxBrush;
 
-class ToxBrushResource : public ToxPersistent, public IoxFreeNotify {
+class ToxBrushResource : public ToxPersistent {
   OX_CLASS(ToxBrushResource, ToxPersistent)
 
   ToxBrushResource() = default;
-  ~ToxBrushResource() override;
 
   // The linked resource object, not owned; cleared when it dies.
-  IoxResourceObject* Resource() const { return resource_; }
+  IoxResourceObject* Resource() const { return resource_.Get(); }
   // Links Object (and takes its resource name); raises OnChange when the link changes.
   void SetResource(IoxResourceObject* object);
   const std::string& ResourceName() const { return resource_name_; }
@@ -31,7 +31,6 @@ class ToxBrushResource : public ToxPersistent, public IoxFreeNotify {
 
   // From another brush resource: its link and its name. Anything else raises ToxAssignError.
   void Assign(const ToxPersistent& source) override;
-  void FreeNotify(IoxResourceObject* dying) override;
 
   ToxEvent<ToxPersistent*> OnChange;
 
@@ -39,7 +38,7 @@ class ToxBrushResource : public ToxPersistent, public IoxFreeNotify {
   void Link(IoxResourceObject* object) const;
 
   // The link is a cache of the name lookup, so const lookups may fill it.
-  mutable IoxResourceObject* resource_ = nullptr;
+  mutable ToxWeakRef<IoxResourceObject> resource_;
   mutable std::string resource_name_;
 };
 

@@ -6,8 +6,8 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxVisual::StaticClass() {
-  // Visual objects are scene components. The reference is published but not yet streamed:
-  // writing it by name waits for the scene layer's visual objects.
+  // Visual objects are scene components: the reference streams as the object's name and is
+  // resolved when the whole stream was read.
   static const auto info =
       ToxClassBuilder<ToxVisual>("ToxVisual")
           .Creatable()
@@ -19,31 +19,20 @@ const ToxClassInfo& ToxVisual::StaticClass() {
                 if (c && !object) throw ToxPropertyError("Not a visual object");
                 v.SetVisualObject(object);
               })
-          .NotStored()
           .Build();
   return *info;
 }
 
-ToxVisual::~ToxVisual() {
-  if (visual_object_) visual_object_->RemoveFreeNotify(this);
-}
-
 void ToxVisual::SetVisualObject(IoxResourceObject* object) {
   if (visual_object_ == object) return;
-  if (visual_object_) visual_object_->RemoveFreeNotify(this);
-  visual_object_ = object;
-  if (visual_object_) visual_object_->AddFreeNotify(this);
+  visual_object_.Reset(object);
   OnChange(this);
 }
 
 void ToxVisual::Assign(const ToxPersistent& source) {
   auto other = dynamic_cast<const ToxVisual*>(&source);
   if (!other) return ToxPersistent::Assign(source);
-  SetVisualObject(other->visual_object_);
-}
-
-void ToxVisual::FreeNotify(IoxResourceObject* dying) {
-  if (dying == visual_object_) visual_object_ = nullptr;
+  SetVisualObject(other->VisualObject());
 }
 
 }  // namespace oxbow

@@ -43,10 +43,6 @@ const ToxClassInfo& ToxPathData::StaticClass() {
   return *info;
 }
 
-ToxPathData::~ToxPathData() {
-  Unlink();
-}
-
 ToxPoint ToxPathData::Saturate(double x, double y) {
   return {SaturateFloat(x), SaturateFloat(y)};
 }
@@ -120,21 +116,12 @@ void ToxPathData::Clear() {
 }
 
 void ToxPathData::Link(IoxResourceObject* resource) {
-  if (resource && !resource->ResourcePath()) resource = nullptr;
-  if (resource == resource_) return;
-  Unlink();
-  resource_ = resource;
-  if (resource_) resource_->AddFreeNotify(this);
-}
-
-void ToxPathData::Unlink() {
-  if (resource_) resource_->RemoveFreeNotify(this);
-  resource_ = nullptr;
+  resource_.Reset(resource && resource->ResourcePath() ? resource : nullptr);
 }
 
 void ToxPathData::SetResource(IoxResourceObject* resource) {
   if (resource && !resource->ResourcePath()) resource = nullptr;
-  if (resource == resource_) return;
+  if (resource_ == resource) return;
   Link(resource);
   // Without a name the cleared link would be found again by the old name.
   resource_name_ = resource_ ? resource_->ResourceObjectName() : std::string();
@@ -144,7 +131,7 @@ void ToxPathData::SetResource(IoxResourceObject* resource) {
 void ToxPathData::SetResourceName(const std::string& name) {
   if (name == resource_name_) return;
   resource_name_ = name;
-  Unlink();
+  resource_.Reset();
   Changed();
 }
 
@@ -155,19 +142,15 @@ ToxPathData& ToxPathData::DrawablePath() {
   return drawn ? *drawn : *this;
 }
 
-void ToxPathData::FreeNotify(IoxResourceObject* dying) {
-  if (dying == resource_) resource_ = nullptr;
-}
-
 void ToxPathData::Assign(const ToxPersistent& source) {
   const auto* other = dynamic_cast<const ToxPathData*>(&source);
   if (!other) return ToxPersistent::Assign(source);
   if (other->resource_ || !other->resource_name_.empty()) {
-    Link(other->resource_);
+    Link(other->Resource());
     resource_name_ = other->resource_name_;
   } else {
     // A kept link would go on drawing the resource instead of the copied records.
-    Unlink();
+    resource_.Reset();
     resource_name_.clear();
     records_ = other->records_;
   }

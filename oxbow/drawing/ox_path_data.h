@@ -12,6 +12,7 @@
 #include "oxbow/classes/ox_persistent.h"
 #include "oxbow/drawing/ox_geometry.h"
 #include "oxbow/drawing/ox_resource_link.h"
+#include "oxbow/drawing/ox_weak_ref.h"
 
 namespace oxbow {
 
@@ -36,12 +37,10 @@ inline constexpr ToxPoint ClosePolygonMarker{65535, 65535};
 // Invariants: coordinates are finite (overflow saturates at the float range, undefined results
 // become 0, so every path prints as text that reads back) and curve-to records come in whole
 // groups of three.
-class ToxPathData : public ToxPersistent, public IoxFreeNotify {
+class ToxPathData : public ToxPersistent {
   OX_CLASS(ToxPathData, ToxPersistent)
 
   ToxPathData() = default;
-  // Drops the link to the resource object.
-  ~ToxPathData() override;
 
   ToxEvent<ToxPathData*> OnChange;
 
@@ -98,10 +97,10 @@ class ToxPathData : public ToxPersistent, public IoxFreeNotify {
   // threes) answers false and leaves the path as it was.
   bool ReadPath(ToxStream& stream);
 
-  // Link to a path resource object of the active style; not owned. An object that holds no path
-  // counts as none. Setting it copies the object's name into ResourceName (nil clears the name)
-  // and raises OnChange.
-  IoxResourceObject* Resource() const { return resource_; }
+  // Link to a path resource object of the active style; not owned, cleared when it dies. An
+  // object that holds no path counts as none. Setting it copies the object's name into
+  // ResourceName (nil clears the name) and raises OnChange.
+  IoxResourceObject* Resource() const { return resource_.Get(); }
   void SetResource(IoxResourceObject* resource);
   const std::string& ResourceName() const { return resource_name_; }
   // A different name drops the linked object, so the new name is looked up when next drawn.
@@ -114,7 +113,6 @@ class ToxPathData : public ToxPersistent, public IoxFreeNotify {
   // OnChange. Other sources go to the inherited Assign.
   void Assign(const ToxPersistent& source) override;
   void DefineProperties(ToxFiler& filer) override;
-  void FreeNotify(IoxResourceObject* dying) override;
 
  private:
   // The nearest finite point: the float range's ends for overflow, 0 for undefined results.
@@ -124,11 +122,11 @@ class ToxPathData : public ToxPersistent, public IoxFreeNotify {
   // Rotation and moves them to the centre; optionally preceded by the arc's start point.
   void AppendArc(double cx, double cy, double rx, double ry, double rotation, double start,
                  double sweep, bool add_start);
+  // Objects that hold no path are not linked.
   void Link(IoxResourceObject* resource);
-  void Unlink();
   void Changed() { OnChange(this); }
 
-  IoxResourceObject* resource_ = nullptr;
+  ToxWeakRef<IoxResourceObject> resource_;
   std::string resource_name_;
   std::vector<ToxPathPoint> records_;
 };

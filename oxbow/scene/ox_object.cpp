@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/classes/ox_quick_sort.h"
 #include "oxbow/scene/ox_trigger_targets.h"
 #include "platform/timers.h"
 
@@ -63,18 +64,12 @@ ToxObject::ToxObject(ToxComponent* owner) : ToxComponent(owner) {
 ToxObject::~ToxObject() {
   Destroying();
   if (scene_) scene_->SceneNotification(this, ToxOperation::Remove);
-  // Clients may unregister while being told; take the list first.
-  std::vector<IoxFreeNotify*> clients = std::move(free_notify_list_);
-  free_notify_list_.clear();
-  for (IoxFreeNotify* client : clients) client->FreeNotify(this);
+  free_notify_list_.NotifyAll(this);
   {
     const std::lock_guard lock(RegistryMutex());
     std::erase(Registry(), this);
   }
-  if (parent_)
-    parent_->RemoveObject(this);
-  else if (scene_)
-    scene_->RemoveRootObject(this);
+  Detach();
   scene_ = nullptr;
   ToxObject::DeleteChildren();
   scene_ = nullptr;
@@ -103,21 +98,30 @@ void ToxObject::SendToBack() {
 
 void ToxObject::SortChildren(const ToxObjectCompare& compare) {
   if (children_.size() < 2) return;
-  std::sort(children_.begin(), children_.end(),
-            [&](ToxObject* a, ToxObject* b) { return compare(a, b) < 0; });
+  // Not std::sort: a comparison that contradicts itself makes it run past the ends.
+  QuickSort(children_.data(), 0, static_cast<int>(children_.size()) - 1, compare);
 }
 
-void ToxObject::SetParent(ToxObject* value) {
-  if (value == parent_) return;
+bool ToxObject::CanAddObject(const ToxObject* child) const {
+  if (!child) return false;
+  for (const ToxObject* o = this; o; o = o->parent_)
+    if (o == child) return false;
+  return true;
+}
+
+void ToxObject::Detach() {
   if (parent_)
     parent_->RemoveObject(this);
   else if (scene_)
     scene_->RemoveRootObject(this);
-  parent_ = value;
-  if (value) {
-    value->AddObject(this);
-    ParentChanged();
-  }
+}
+
+void ToxObject::SetParent(ToxObject* value) {
+  if (value == parent_) return;
+  if (!value) return Detach();
+  if (!value->CanAddObject(this)) return;
+  value->AddObject(this);  // detaches from the old parent first
+  ParentChanged();
 }
 
 std::string ToxObject::GetBindingValue(const std::string& name) {
@@ -135,7 +139,11 @@ void ToxObject::SetBindingValue(const std::string& name, const std::string& valu
   }
 }
 
+// Refusing a cycle quietly rather than asserting: a designer that drops an object onto one of
+// its own descendants asks for nothing that could be done, and release builds must not crash.
 void ToxObject::AddObject(ToxObject* child) {
+  if (!CanAddObject(child)) return;
+  child->Detach();
   children_.push_back(child);
   child->parent_ = this;
   child->scene_ = scene_;
@@ -146,6 +154,7 @@ void ToxObject::AddObject(ToxObject* child) {
 }
 
 void ToxObject::RemoveObject(ToxObject* child) {
+  if (!child || child->parent_ != this) return;
   child->parent_ = nullptr;
   child->scene_ = nullptr;
   std::erase(children_, child);
@@ -200,17 +209,24 @@ void ToxObject::StartTriggerAnimation(ToxObject* instance, const std::string& tr
 
 void ToxObject::StartTriggerAnimationWait(ToxObject* instance, const std::string& trigger) {
   StopTriggerAnimation(instance);
-  for (size_t i = 0; i < children_.size(); ++i) {
-    ToxObject* child = children_[i];
-    if (auto a = AsAnimation(child)) {
+  // Handlers run by the event loop may free this object, the instance, or any child.
+  const ToxWeakRef<ToxObject> self(this);
+  const ToxWeakRef<ToxObject> instance_ref(instance);
+  const auto gone = [&] { return !self || (instance && !instance_ref); };
+  const std::vector<ToxWeakRef<ToxObject>> children(children_.begin(), children_.end());
+  for (const ToxWeakRef<ToxObject>& child : children) {
+    if (!child || child->parent_ != this) continue;
+    if (auto a = AsAnimation(child.Get())) {
       a->StartTrigger(instance, trigger);
-      while (a->IsRunning()) {
+      while (child && a->IsRunning()) {
         platform::ProcessPendingEvents();
         std::this_thread::yield();
+        if (gone()) return;
       }
     } else if (child->IsStylePart()) {
       child->StartTriggerAnimationWait(instance, trigger);
     }
+    if (gone()) return;
   }
 }
 
@@ -236,14 +252,11 @@ void ToxObject::ApplyTriggerEffect(ToxObject* instance, const std::string& trigg
 }
 
 void ToxObject::AddFreeNotify(IoxFreeNotify* client) {
-  if (!client || client == this) return;
-  if (std::find(free_notify_list_.begin(), free_notify_list_.end(), client) ==
-      free_notify_list_.end())
-    free_notify_list_.push_back(client);
+  if (client != this) free_notify_list_.Add(client);
 }
 
 void ToxObject::RemoveFreeNotify(IoxFreeNotify* client) {
-  std::erase(free_notify_list_, client);
+  free_notify_list_.Remove(client);
 }
 
 void ToxObject::FreeNotify(IoxResourceObject* dying) {
@@ -252,8 +265,16 @@ void ToxObject::FreeNotify(IoxResourceObject* dying) {
 
 void ToxObject::SetStored(bool value) {
   if (stored_ == value) return;
-  stored_ = value;
+  {
+    const std::lock_guard lock(RegistryMutex());
+    stored_ = value;
+  }
   for (ToxObject* child : children_) child->SetStored(value);
+}
+
+void ToxObject::SetResourceName(const std::string& name) {
+  const std::lock_guard lock(RegistryMutex());
+  resource_name_ = name;
 }
 
 ToxObject* ToxObject::FindBindingObject(std::string_view name) {
@@ -298,7 +319,8 @@ void ToxObject::AnimateFloatWait(const std::string& property_path, float new_val
                     {property_path, new_value, duration, animation_type, interpolation, true});
 }
 
-const std::vector<ToxObject*>& ObjectRegistry() {
+std::vector<ToxObject*> ObjectRegistry() {
+  const std::lock_guard lock(RegistryMutex());
   return Registry();
 }
 

@@ -4,9 +4,24 @@
 // Lifetime rules (either order of destruction is safe):
 //  - The component owner frees what it owns; a parent frees its children (DeleteChildren).
 //  - Destroying a child first detaches it from its parent (or from the scene, for a root).
-//  - Objects that refer to this one (brushes, paths, bitmaps, other objects) register with
-//    AddFreeNotify and are told through IoxFreeNotify::FreeNotify when it dies; they must
-//    RemoveFreeNotify when they drop the reference themselves.
+//  - An object has one parent: AddObject takes a child away from its previous parent (or from
+//    the scene it is a root of) first.
+//  - Objects that refer to this one (brushes, paths, bitmaps, other objects) hold it through a
+//    ToxWeakRef (oxbow/drawing/ox_weak_ref.h), which registers with AddFreeNotify, is told
+//    through IoxFreeNotify::FreeNotify when the object dies, and then answers null.
+//
+// Is my sender still alive? Handlers may free the object that called them, and whatever runs
+// an event loop (popup menus, waits for animations) or arrives later (a thumbnail a worker
+// thread hands over to the user-interface thread) may find its object gone. Such code holds a
+// ToxWeakRef to the object on the object's thread and asks Get() (or the weak reference as a
+// Boolean) after the call:
+//
+//   ToxWeakRef<ToxVisualObject> self(this);
+//   OnMouseDown(this, button, shift, x, y);
+//   if (!self) return;
+//
+// Events always run a copy of their handler, so a handler that frees its sender may still use
+// its own captures.
 #pragma once
 
 #include <functional>
@@ -14,7 +29,9 @@
 #include <vector>
 
 #include "oxbow/classes/ox_component.h"
+#include "oxbow/drawing/ox_free_notify_list.h"
 #include "oxbow/drawing/ox_resource_link.h"
+#include "oxbow/drawing/ox_weak_ref.h"
 #include "oxbow/scene/ox_scene_interface.h"
 
 namespace oxbow {
@@ -49,7 +66,10 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   const std::vector<ToxObject*>& ChildList() const { return children_; }
   void BringToFront();
   void SendToBack();
+  // Quick sort; an inconsistent comparison leaves the children in some order, never breaks.
   void SortChildren(const ToxObjectCompare& compare);
+  // False for null, for this object itself and for its ancestors: a tree has no cycles.
+  bool CanAddObject(const ToxObject* child) const;
 
   // Virtual operations, in slot order.
   virtual void ParentChanged() {}
@@ -59,7 +79,10 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   virtual std::string GetData() { return Name(); }
   virtual void SetData(const std::string& value) {}
   virtual std::string ItemClass() const { return {}; }
+  // Detaches Child from its previous parent or scene first. A child CanAddObject refuses is
+  // left where it is.
   virtual void AddObject(ToxObject* child);
+  // Nothing for an object that is not a child of this one.
   virtual void RemoveObject(ToxObject* child);
   virtual void DeleteChildren();
   virtual ToxObject* FindResource(std::string_view name) const;
@@ -67,6 +90,8 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   virtual void StartAnimation(std::string_view name);
   virtual void StopAnimation(std::string_view name);
   virtual void StartTriggerAnimation(ToxObject* instance, const std::string& trigger);
+  // Runs the event loop while each animation runs; stops when this object or Instance dies
+  // meanwhile, and skips children that died or left.
   virtual void StartTriggerAnimationWait(ToxObject* instance, const std::string& trigger);
   virtual void StopTriggerAnimation(ToxObject* instance);
   virtual void ApplyTriggerEffect(ToxObject* instance, const std::string& trigger);
@@ -76,11 +101,12 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   void RemoveFreeNotify(IoxFreeNotify* client) override;
   void FreeNotify(IoxResourceObject* dying) override;
 
-  // Persistence and lookup state.
+  // Persistence and lookup state. Other threads' style lookups read Stored and ResourceName
+  // under the registry's lock, so their setters take it.
   bool Stored() const { return stored_; }
   void SetStored(bool value);
   const std::string& ResourceName() const { return resource_name_; }
-  void SetResourceName(const std::string& name) { resource_name_ = name; }
+  void SetResourceName(const std::string& name);
   const std::string& ResourceObjectName() const override { return resource_name_; }
   const std::string& BindingName() const { return binding_name_; }
   void SetBindingName(const std::string& name) { binding_name_ = name; }
@@ -148,12 +174,15 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   virtual void ParentLinkChanged() {}
 
  private:
+  // Leaves the parent, or the scene when this is a root.
+  void Detach();
+
   bool stored_ = true;
   std::string resource_name_;
   bool effects_dirty_ = true;
   bool has_effect_cache_ = false;
   bool is_visual_ = false;
-  std::vector<IoxFreeNotify*> free_notify_list_;
+  ToxFreeNotifyList free_notify_list_;
   void* user_object_ = nullptr;
   float user_float_ = 0;
   WideString user_string_;
@@ -164,9 +193,12 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   bool disable_effect_ = false;
 };
 
-// Every live ToxObject in creation order; read it on the user-interface thread only.
-const std::vector<ToxObject*>& ObjectRegistry();
-// The newest stored object whose ResourceName matches (ASCII case ignored), or null.
+// A copy of the list of every live ToxObject in creation order, taken under the registry's
+// lock (worker threads create and free objects too). The pointers stay valid only while the
+// caller knows the objects live, as for the objects of its own thread.
+std::vector<ToxObject*> ObjectRegistry();
+// The newest stored object whose ResourceName matches (ASCII case ignored), or null; searched
+// under the registry's lock.
 ToxObject* FindStyleResource(std::string_view name);
 
 // Reads Stream into Object with names cleared and reading errors skipped; false when the

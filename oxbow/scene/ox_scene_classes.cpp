@@ -7,6 +7,7 @@
 #include "oxbow/drawing/ox_gradient.h"
 #include "oxbow/drawing/ox_gradient_point.h"
 #include "oxbow/drawing/ox_position.h"
+#include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resource_objects.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -19,7 +20,8 @@ void InitializeScene() {
          {&ToxBitmap::StaticClass(), &ToxPathData::StaticClass(), &ToxBrush::StaticClass(),
           &ToxBounds::StaticClass(), &ToxPosition::StaticClass(), &ToxGradient::StaticClass(),
           &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
-          &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass()})
+          &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass(),
+          &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass()})
       RegisterClass(*info);
     RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
                                   &ToxBitmapObject::StaticClass()});

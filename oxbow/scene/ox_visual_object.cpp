@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "oxbow/classes/ox_class_builder.h"
 
@@ -74,6 +75,7 @@ const ToxClassInfo& ToxVisualObject::StaticClass() {
           .Default(WideString())
           .Boolean("ShowHint", &V::ShowHint, &V::SetShowHint)
           .Default(false)
+          .Component("PopupMenu", &V::PopupMenu, &V::SetPopupMenu)
           .Boolean("Enabled", &V::Enabled, &V::SetEnabled)
           .Default(true)
           // Sizes have no stream default: a stored size is always restored, also 0.
@@ -494,6 +496,14 @@ void ToxVisualObject::MouseLeave() {
   OnMouseLeave(this);
 }
 
+void ToxVisualObject::ContextMenu(ToxPoint screen_point) {
+  ToxPopupMenu* menu = popup_menu_.Get();
+  if (!menu) return;
+  menu->SetPopupComponent(this);
+  menu->Popup(static_cast<int>(std::lround(screen_point.X)),
+              static_cast<int>(std::lround(screen_point.Y)));
+}
+
 void ToxVisualObject::DragEnter(const ToxDragObject& data, ToxPoint point) {
   is_drag_over_ = true;
   Repaint();
@@ -544,6 +554,7 @@ void ToxVisualObject::ApplyStyle() {
 // Tree.
 
 void ToxVisualObject::AddObject(ToxObject* child) {
+  if (!CanAddObject(child)) return;
   ToxObject::AddObject(child);
   const bool child_visual = child->IsVisual();
   auto* visual = child_visual ? static_cast<ToxVisualObject*>(child) : nullptr;
@@ -559,11 +570,58 @@ void ToxVisualObject::RemoveObject(ToxObject* child) {
   ToxObject::RemoveObject(child);
 }
 
+void ToxVisualObject::DeleteChildren() {
+  // Emptied first, so that no child is found in it while the children die.
+  tab_list_.clear();
+  ToxObject::DeleteChildren();
+}
+
 std::vector<ToxVisualObject*> ToxVisualObject::TabList() const {
   std::vector<ToxVisualObject*> list;
   list.reserve(tab_list_.size());
   for (ToxObject* child : tab_list_) list.push_back(static_cast<ToxVisualObject*>(child));
   return list;
+}
+
+int ToxVisualObject::TabOrder() const {
+  const ToxVisualObject* parent = VisualParent();
+  if (!parent) return -1;
+  const auto& list = parent->tab_list_;
+  const auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void ToxVisualObject::SetTabOrder(int value) {
+  if (IsLoading()) {
+    stored_tab_order_ = value;
+    return;
+  }
+  const int current = TabOrder();
+  if (current < 0) return;
+  auto& list = VisualParent()->tab_list_;
+  const int index = std::clamp(value, 0, static_cast<int>(list.size()) - 1);
+  if (index == current) return;
+  list.erase(list.begin() + current);
+  list.insert(list.begin() + index, this);
+}
+
+// Each child whose stored order is an index of the list goes there (a later child wins a
+// contested index); the others keep their relative order in the remaining places.
+void ToxVisualObject::ApplyStoredTabOrders() {
+  const size_t count = tab_list_.size();
+  std::vector<ToxObject*> placed(count, nullptr);
+  for (ToxObject* child : tab_list_) {
+    const int order = static_cast<ToxVisualObject*>(child)->stored_tab_order_;
+    if (order >= 0 && static_cast<size_t>(order) < count)
+      placed[static_cast<size_t>(order)] = child;
+  }
+  std::vector<ToxObject*> rest;
+  for (ToxObject* child : tab_list_)
+    if (std::find(placed.begin(), placed.end(), child) == placed.end()) rest.push_back(child);
+  auto next = rest.begin();
+  for (ToxObject*& slot : placed)
+    if (!slot) slot = *next++;
+  tab_list_ = std::move(placed);
 }
 
 void ToxVisualObject::ParentLinkChanged() {
@@ -579,6 +637,7 @@ void ToxVisualObject::Loaded() {
   last_height_ = height_;
   MatrixChanged();
   if (ChildrenCount() > 0) Realign();
+  if (Scene()) ApplyStoredTabOrders();
 }
 
 }  // namespace oxbow

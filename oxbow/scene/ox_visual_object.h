@@ -3,9 +3,9 @@
 // is cached behind a dirty flag that is invalidated down the tree. It places its visual
 // children by their Align inside its Margins, keeping each child's Padding around it.
 //
-// Painting that needs a canvas, the effect bitmap, the input operations that need the scene
-// host (capture, focus, context menus, drags started here) and tab orders read from streams
-// are added by the painting, input and control code; this class holds their state.
+// Painting that needs a canvas, the effect bitmap and the input operations that need the scene
+// host (capture, focus, drags started here) are added by the painting, input and control code;
+// this class holds their state.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "oxbow/scene/ox_align.h"
 #include "oxbow/scene/ox_input_types.h"
 #include "oxbow/scene/ox_object.h"
+#include "oxbow/scene/ox_popup_menu.h"
 
 namespace oxbow {
 
@@ -111,6 +112,9 @@ class ToxVisualObject : public ToxObject {
   void SetHint(const WideString& value) { hint_ = value; }
   bool ShowHint() const { return show_hint_; }
   void SetShowHint(bool value) { show_hint_ = value; }
+  // Not owned; cleared when the menu dies.
+  ToxPopupMenu* PopupMenu() const { return popup_menu_.Get(); }
+  void SetPopupMenu(ToxPopupMenu* menu) { popup_menu_.Reset(menu); }
 
   bool InRealign() const { return in_realign_; }
   bool InPaintTo() const { return in_paint_to_; }
@@ -124,6 +128,11 @@ class ToxVisualObject : public ToxObject {
   void Repaint();
   // The visual children in tab order (creation order by default).
   std::vector<ToxVisualObject*> TabList() const;
+  // The index in the visual parent's tab list, -1 without one. Controls publish it.
+  int TabOrder() const;
+  // While loading the value is only stored, for the parent's Loaded to apply. Otherwise moves
+  // the object within its parent's tab list, to the nearest index that exists.
+  void SetTabOrder(int value);
   // The parent when it is visual, else null.
   ToxVisualObject* VisualParent() const;
 
@@ -150,6 +159,9 @@ class ToxVisualObject : public ToxObject {
   virtual void DialogKey(uint16_t& key, ToxShiftState shift);
   virtual void MouseEnter();
   virtual void MouseLeave();
+  // Opens PopupMenu, if any, at the screen point with this object as its popup component.
+  // The menu's handlers may free this object meanwhile.
+  virtual void ContextMenu(ToxPoint screen_point);
   virtual void DragEnter(const ToxDragObject& data, ToxPoint point);
   virtual void DragOver(const ToxDragObject& data, ToxPoint point, bool& accept);
   virtual void DragDrop(const ToxDragObject& data, ToxPoint point);
@@ -176,6 +188,7 @@ class ToxVisualObject : public ToxObject {
   bool IsStylePart() const override { return locked_ && !hit_test_; }
   void AddObject(ToxObject* child) override;
   void RemoveObject(ToxObject* child) override;
+  void DeleteChildren() override;
   void Loaded() override;
 
  protected:
@@ -194,6 +207,8 @@ class ToxVisualObject : public ToxObject {
   void StoreSize(float& side, float value, float ToxPoint::*scale_axis);
   void PlaceChild(ToxVisualObject& child, ToxAlign kind, ToxRect& r);
   std::vector<ToxVisualObject*> CollectAligned(ToxAlign kind) const;
+  // Puts the children at the tab orders read from a stream.
+  void ApplyStoredTabOrders();
 
   bool hit_test_ = true;
   bool clip_children_ = false;
@@ -219,9 +234,12 @@ class ToxVisualObject : public ToxObject {
   bool is_drag_over_ = false;
   WideString hint_;
   bool show_hint_ = false;
+  ToxWeakRef<ToxPopupMenu> popup_menu_;
   bool enabled_dirty_ = true;
   bool enabled_ = true;
   bool absolute_enabled_cache_ = true;
+  // The tab order read from a stream, -1 when none was.
+  int stored_tab_order_ = -1;
   // Not owned: the visual children. Held as ToxObject so that a child in the middle of its
   // destruction can be taken out without a downcast.
   std::vector<ToxObject*> tab_list_;

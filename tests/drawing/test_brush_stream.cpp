@@ -248,23 +248,25 @@ class LinkedComponent : public ToxComponent, public IoxResourceObject {
   IoxFreeNotify* client_ = nullptr;
 };
 
-TEST_F(BrushStreamTest, ObjectReferencesArePublishedAsComponentsButNotStored) {
+// The painted object streams by its name; a brush resource streams through ResourceName.
+TEST_F(BrushStreamTest, ObjectReferencesArePublishedAsComponents) {
   ToxBrush brush(oxBrushVisual, 0);
   LinkedComponent linked(nullptr);
   ToxComponent plain(nullptr);
   const struct {
     ToxPersistent* part;
     const char* property;
+    bool stored;
     std::function<IoxResourceObject*()> reference;
   } cases[] = {
-      {brush.Visual(), "VisualObject", [&] { return brush.Visual()->VisualObject(); }},
-      {brush.Resource(), "Resource", [&] { return brush.Resource()->Resource(); }},
+      {brush.Visual(), "VisualObject", true, [&] { return brush.Visual()->VisualObject(); }},
+      {brush.Resource(), "Resource", false, [&] { return brush.Resource()->Resource(); }},
   };
   for (const auto& c : cases) {
     const ToxPropertyInfo* p = c.part->ClassInfo().FindProperty(c.property);
     ASSERT_NE(p, nullptr) << c.property;
     ASSERT_EQ(p->kind, ToxPropKind::Component) << c.property;
-    EXPECT_FALSE(p->IsStored(*c.part)) << c.property;
+    EXPECT_EQ(p->IsStored(*c.part), c.stored) << c.property;
     p->set_component(*c.part, &linked);
     EXPECT_EQ(c.reference(), &linked) << c.property;
     EXPECT_EQ(p->get_component(*c.part), &linked) << c.property;

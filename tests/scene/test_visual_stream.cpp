@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "oxbow/classes/ox_object_reader.h"
+#include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/scene/ox_resource_objects.h"
 #include "oxbow/scene/ox_scene_classes.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -118,6 +121,42 @@ TEST_F(VisualStream, ReadOnlyStateInATextIsSkipped) {
   auto& o = static_cast<ToxVisualObject&>(*read);
   EXPECT_FALSE(o.IsMouseOver());
   EXPECT_EQ(o.Width(), 10);
+}
+
+// A brush that paints another object of the same stream refers to it by name; the reference
+// is resolved once the stream was read, whichever comes first.
+TEST_F(VisualStream, ABrushPaintsANamedVisualObjectOfTheSameStream) {
+  ToxVisualObject form(nullptr);
+  form.SetName("Form");
+  auto* look = new ToxBrushObject(nullptr);
+  look->SetName("Look");
+  look->SetParent(&form);
+  auto* target = new ToxVisualObject(nullptr);
+  target->SetName("Target");
+  target->SetParent(&form);
+  look->Brush()->SetStyle(oxBrushVisual);
+  look->Brush()->Visual()->SetVisualObject(target);
+
+  ToxMemoryStream binary;
+  WriteComponentToStream(binary, form);
+  binary.SetPosition(0);
+  ToxMemoryStream text;
+  ObjectBinaryToText(binary, text);
+  const std::string written(text.Bytes().begin(), text.Bytes().end());
+  EXPECT_NE(written.find("Brush.Visual.VisualObject = Target"), std::string::npos) << written;
+
+  binary.SetPosition(0);
+  ToxVisualObject copy(nullptr);
+  ToxObjectReader(binary, {.clear_names = false}).ReadRoot(copy);
+  ASSERT_EQ(copy.ChildrenCount(), 2);
+  auto* read_look = dynamic_cast<ToxBrushObject*>(copy.Children(0));
+  ToxObject* read_target = copy.Children(1);
+  ASSERT_NE(read_look, nullptr);
+  EXPECT_EQ(read_target->Name(), "Target");
+  EXPECT_EQ(read_look->Brush()->Visual()->VisualObject(),
+            static_cast<IoxResourceObject*>(read_target));
+  delete read_target;
+  EXPECT_EQ(read_look->Brush()->Visual()->VisualObject(), nullptr);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // A scene that records what objects ask of it.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
+#include "oxbow/scene/ox_object.h"
 #include "oxbow/scene/ox_scene_interface.h"
 
 namespace oxbow::testing {
 
 class RecordingScene : public IoxScene {
  public:
-  void AddRootObject(ToxObject*) override {}
-  void RemoveRootObject(ToxObject*) override {}
+  void AddRootObject(ToxObject* object) override {
+    roots.push_back(object);
+    object->SetSceneRecursive(this);
+  }
+  void RemoveRootObject(ToxObject* object) override { std::erase(roots, object); }
   void BeginUpdate() override { ++updating; }
   void EndUpdate() override { --updating; }
   bool IsUpdating() const override { return updating > 0; }
@@ -24,6 +29,7 @@ class RecordingScene : public IoxScene {
   int updating = 0;
   bool designing = false;
   ToxObject* root = nullptr;
+  std::vector<ToxObject*> roots;
   std::vector<ToxRect> update_rects;
 };
 
