@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quote(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
 ToxCliOptions OptionsFor(std::vector<fs::path> inputs, fs::path output) {
   ToxCliOptions options;
   options.Inputs = std::move(inputs);
@@ -140,7 +136,7 @@ TEST(ExportRunner, ABatchGoesOnAfterAFailedPictureOnSeveralThreads) {
   }
   EXPECT_EQ(*reports[6], "no such file");
   std::string listing;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + Quote(items[0].Output), &listing));
+  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + test::Quote(items[0].Output), &listing));
   EXPECT_NE(listing.find("--width=256"), std::string::npos);
 }
 
@@ -148,10 +144,10 @@ TEST(ExportRunner, ABatchGoesOnAfterAFailedPictureOnSeveralThreads) {
 TEST(CliProgram, ExitStatusAndMessages) {
   const fs::path folder = test::NewFolder("program");
   const fs::path good = test::TestPicture("orange.png");
-  const std::string cli = Quote(GLYPHSMITH_CLI);
+  const std::string cli = test::Quote(GLYPHSMITH_CLI);
   const auto run = [&](const std::string& args, std::string* err = nullptr) {
     const fs::path log = folder / "stderr.txt";
-    const int status = std::system((cli + " " + args + " 2>" + Quote(log)).c_str());
+    const int status = std::system((cli + " " + args + " 2>" + test::Quote(log)).c_str());
     if (err) {
       const std::vector<uint8_t> bytes = test::ReadFileBytes(log);
       err->assign(bytes.begin(), bytes.end());
@@ -159,24 +155,25 @@ TEST(CliProgram, ExitStatusAndMessages) {
     return WEXITSTATUS(status);
   };
   std::string err;
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(folder / "one.icns"), &err), 0);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns"), &err), 0);
   EXPECT_EQ(err, "");
   std::string listing;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icns2png -l " + Quote(folder / "one.icns"), &listing));
+  ASSERT_TRUE(
+      test::RunCommand("/usr/bin/icns2png -l " + test::Quote(folder / "one.icns"), &listing));
   EXPECT_NE(listing.find("'ic08' 256x256"), std::string::npos);
 
-  EXPECT_EQ(
-      run(Quote(good) + " " + Quote(folder / "nothing.png") + " -q -o " + Quote(folder / "out"),
-          &err),
-      1);
+  EXPECT_EQ(run(test::Quote(good) + " " + test::Quote(folder / "nothing.png") + " -q -o " +
+                    test::Quote(folder / "out"),
+                &err),
+            1);
   EXPECT_EQ(err, "glyphsmith-cli: " + (folder / "nothing.png").string() + ": no such file\n");
   EXPECT_TRUE(fs::exists(folder / "out" / "orange.icns"));
 
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(folder / "bad.gif"), &err), 2);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "bad.gif"), &err), 2);
   EXPECT_NE(err.find("unknown output extension '.gif'"), std::string::npos);
   EXPECT_EQ(run("--help", &err), 0);
   // A folder that cannot be made: a file stands in its way.
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(folder / "one.icns" / "sub"), &err), 1);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns" / "sub"), &err), 1);
   EXPECT_NE(err.find("cannot make folder"), std::string::npos);
 }
 

@@ -1,6 +1,8 @@
 // The PNG elements of icon family files decode through Qt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
 #include "test_pictures.h"
@@ -14,8 +16,9 @@ void PutBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 
 TEST(IcnsPng, ElementsDecodeAndTellTheirSize) {
   const std::vector<uint8_t> png = ReadBytes(TestPicture("square40.png"));
-  std::vector<uint8_t> icns = {'i', 'c', 'n', 's', 0, 0, 0, 0, 'i', 'c', '0', '7', 0, 0, 0, 0};
-  icns.insert(icns.end(), png.begin(), png.end());
+  std::vector<uint8_t> icns(16 + png.size());
+  std::copy_n("icns\0\0\0\0ic07", 12, icns.begin());
+  std::copy(png.begin(), png.end(), icns.begin() + 16);
   PutBigEndian(icns, 4, uint32_t(icns.size()));
   PutBigEndian(icns, 12, uint32_t(png.size() + 8));
 

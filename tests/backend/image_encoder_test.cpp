@@ -11,12 +11,13 @@ namespace {
 namespace fs = std::filesystem;
 
 ToxDecodedImage Filled(int width, int height, Rgba straight) {
-  ToxDecodedImage image;
-  image.width = width;
-  image.height = height;
-  for (int i = 0; i < width * height; ++i)
-    image.pixels.insert(image.pixels.end(), {uint8_t(straight.r), uint8_t(straight.g),
-                                             uint8_t(straight.b), uint8_t(straight.a)});
+  ToxDecodedImage image{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    image.pixels[i] = uint8_t(straight.r);
+    image.pixels[i + 1] = uint8_t(straight.g);
+    image.pixels[i + 2] = uint8_t(straight.b);
+    image.pixels[i + 3] = uint8_t(straight.a);
+  }
   return Premultiplied(image);
 }
 

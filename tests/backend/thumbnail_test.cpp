@@ -3,7 +3,6 @@
 
 #include <thread>
 
-#include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
 #include "test_pictures.h"
 
