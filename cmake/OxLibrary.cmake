@@ -1,25 +1,33 @@
-# ox_add_library(NAME DEPS...): a static library of every .cpp in the calling folder.
+# ox_add_library(NAME DEPS... [PRIVATE PRIVATE_DEPS...]): a static library of every .cpp in the
+# calling folder. DEPS are part of its interface; PRIVATE_DEPS (Qt, for one) only of its
+# implementation, so consumers see neither their headers nor their compile flags.
 function(ox_add_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PRIVATE")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
-# ox_add_test_folder(FOLDER DEPS...): one GoogleTest executable from tests/FOLDER/*.cpp.
+# ox_add_test_folder(FOLDER [PICTURES] DEPS...): one GoogleTest executable from
+# tests/FOLDER/*.cpp. PICTURES: its tests read the test pictures, which CTest makes first.
 function(ox_add_test_folder folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PICTURES" "" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${target} PRIVATE OX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  target_link_libraries(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
+  set(properties TIMEOUT 300)
+  if(arg_PICTURES)
+    list(APPEND properties FIXTURES_REQUIRED test_pictures)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oxbow/backend/ox_psd_reader.h"
+#include "oxbow/codecs/ox_psd_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   oxbow::ToxDecodedImage image;

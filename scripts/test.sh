@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds with AddressSanitizer and UBSan, and runs every test.
+# Installs what is needed, builds with AddressSanitizer and UBSan (warnings are errors), and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${OX_BUILD_DIR:-build/sanitize}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOX_SANITIZE=ON -DOX_BENCH=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOX_SANITIZE=ON -DOX_BENCH=OFF -DOX_WERROR=ON
 cmake --build "$build" --parallel
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -2,16 +2,27 @@
 
 #include <QFile>
 
-#include "oxbow/backend/ox_icns_reader.h"
-#include "oxbow/backend/ox_image_format.h"
-#include "oxbow/backend/ox_jp2_codec.h"
-#include "oxbow/backend/ox_psd_reader.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/backend/ox_qt_image_reader.h"
-#include "oxbow/backend/ox_tga_reader.h"
+#include "oxbow/codecs/ox_icns_reader.h"
+#include "oxbow/codecs/ox_image_format.h"
+#include "oxbow/codecs/ox_jp2_codec.h"
+#include "oxbow/codecs/ox_psd_reader.h"
+#include "oxbow/codecs/ox_tga_reader.h"
 
 namespace oxbow {
 namespace {
+
+// Qt reads the PNG elements of icon family files.
+class ToxQtPngReader final : public IoxPngReader {
+ public:
+  bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out) const override {
+    return DecodeWithQt(data, size, ToxImageFormat::Png, out);
+  }
+  bool ReadSize(const uint8_t* data, size_t size, int& width, int& height) const override {
+    return ReadSizeWithQt(data, size, ToxImageFormat::Png, width, height);
+  }
+};
 
 // A file's bytes, mapped rather than read so that a size query touches only the header.
 class MappedFile {
@@ -46,7 +57,7 @@ bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out) {
     case ToxImageFormat::J2k:
       return DecodeJp2(data, size, out);
     case ToxImageFormat::Icns:
-      return DecodeIcns(data, size, out);
+      return DecodeIcns(data, size, ToxQtPngReader(), out);
     case ToxImageFormat::Tga:
       return DecodeTga(data, size, out);
     default:
@@ -96,7 +107,7 @@ bool ReadImageSize(const std::filesystem::path& path, int& width, int& height) {
     case ToxImageFormat::J2k:
       return ReadJp2Size(file.data(), file.size(), width, height);
     case ToxImageFormat::Icns:
-      return ReadIcnsSize(file.data(), file.size(), width, height);
+      return ReadIcnsSize(file.data(), file.size(), ToxQtPngReader(), width, height);
     case ToxImageFormat::Tga:
       return ReadTgaSize(file.data(), file.size(), width, height);
     default:

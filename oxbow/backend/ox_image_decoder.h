@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "oxbow/backend/ox_decoded_image.h"
+#include "oxbow/codecs/ox_decoded_image.h"
 
 namespace oxbow {
 

@@ -8,10 +8,10 @@
 #include <cctype>
 #include <string>
 
-#include "oxbow/backend/ox_bmp_writer.h"
-#include "oxbow/backend/ox_gif_writer.h"
-#include "oxbow/backend/ox_jp2_codec.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
+#include "oxbow/codecs/ox_bmp_writer.h"
+#include "oxbow/codecs/ox_gif_writer.h"
+#include "oxbow/codecs/ox_jp2_codec.h"
 
 namespace oxbow {
 namespace {

@@ -1,6 +1,10 @@
 #include "oxbow/backend/ox_qt_canvas.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <optional>
 
 #include "oxbow/backend/ox_qt_bitmap_image.h"
 #include "oxbow/backend/ox_qt_brush_fill.h"
@@ -10,6 +14,31 @@
 #include "oxbow/drawing/ox_bitmap.h"
 
 namespace oxbow {
+namespace {
+
+QTransform DeviceTransform(const ToxMatrix& m) {
+  return QTransform(m.m11, m.m12, m.m21, m.m22, m.m31, m.m32);
+}
+
+}  // namespace
+
+struct ToxQtCanvas::QtState {
+  // Resolved on first use after a change; null without a usable font.
+  const QFont* Font(const ToxFont& wanted) {
+    if (!font_resolved) {
+      font = ResolveFont(wanted);
+      font_resolved = true;
+    }
+    return font ? &*font : nullptr;
+  }
+
+  // Clip in device pixels; none means the whole canvas. A painter is opened per operation, so
+  // the clip and its saved copies live here rather than in a painter.
+  std::optional<QPainterPath> clip;
+  std::vector<std::optional<QPainterPath>> saved_clips;
+  std::optional<QFont> font;
+  bool font_resolved = false;
+};
 
 // A painter over the target for one operation, with the canvas transform and clip in force.
 // Painters are short-lived because a QImage takes one painter at a time (several canvases may
@@ -19,8 +48,8 @@ class ToxQtCanvas::Session {
   explicit Session(ToxQtCanvas& canvas) : painter_(&BitmapTargetImage(*canvas.Bitmap())) {
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                             QPainter::TextAntialiasing);
-    if (canvas.clip_) painter_.setClipPath(*canvas.clip_);
-    painter_.setTransform(canvas.DeviceTransform());
+    if (canvas.qt_->clip) painter_.setClipPath(*canvas.qt_->clip);
+    painter_.setTransform(DeviceTransform(canvas.Matrix()));
   }
   QPainter& painter() { return painter_; }
   bool active() const { return painter_.isActive(); }
@@ -34,21 +63,27 @@ const ToxClassInfo& ToxQtCanvas::StaticClass() {
   return *info;
 }
 
-ToxQtCanvas::ToxQtCanvas(ToxBitmap& bitmap) : ToxCanvas(bitmap.Width(), bitmap.Height(), &bitmap) {}
+ToxQtCanvas::ToxQtCanvas(ToxBitmap& bitmap)
+    : ToxCanvas(bitmap.Width(), bitmap.Height(), &bitmap), qt_(std::make_unique<QtState>()) {}
 
-QTransform ToxQtCanvas::DeviceTransform() const {
-  const ToxMatrix& m = Matrix();
-  return QTransform(m.m11, m.m12, m.m21, m.m22, m.m31, m.m32);
+ToxQtCanvas::~ToxQtCanvas() = default;
+
+void ToxQtCanvas::FontChanged() {
+  qt_->font_resolved = false;
 }
 
 void ToxQtCanvas::PushState() {
-  saved_clips_.push_back(clip_);
+  qt_->saved_clips.push_back(qt_->clip);
 }
 
 void ToxQtCanvas::PopState() {
-  if (saved_clips_.empty()) return;
-  clip_ = std::move(saved_clips_.back());
-  saved_clips_.pop_back();
+  if (qt_->saved_clips.empty()) return;
+  qt_->clip = std::move(qt_->saved_clips.back());
+  qt_->saved_clips.pop_back();
+}
+
+void ToxQtCanvas::ResetClip() {
+  qt_->clip.reset();
 }
 
 void ToxQtCanvas::ClipToRects(std::span<const ToxRect> rects) {
@@ -59,8 +94,8 @@ void ToxQtCanvas::ClipToRects(std::span<const ToxRect> rects) {
     if (r.Right > r.Left && r.Bottom > r.Top)
       area.addRect(QRectF(r.Left, r.Top, RectWidth(r), RectHeight(r)));
   }
-  const QPainterPath device = DeviceTransform().map(area);
-  clip_ = clip_ ? clip_->intersected(device) : device;
+  const QPainterPath device = DeviceTransform(Matrix()).map(area);
+  qt_->clip = qt_->clip ? qt_->clip->intersected(device) : device;
 }
 
 void ToxQtCanvas::FillFigure(const ToxPathData& figure, const ToxBrush& brush, const ToxRect& rect,
@@ -115,29 +150,21 @@ void ToxQtCanvas::PaintBitmap(const ToxBitmap& bitmap, const ToxRect& src, const
                     QRectF(src.Left, src.Top, RectWidth(src), RectHeight(src)));
 }
 
-const QFont* ToxQtCanvas::CurrentFont() {
-  if (!font_resolved_) {
-    font_ = ResolveFont(Font());
-    font_resolved_ = true;
-  }
-  return font_ ? &*font_ : nullptr;
-}
-
 std::vector<ToxTextLine> ToxQtCanvas::BreakParagraph(std::u16string_view paragraph, float width) {
-  const QFont* font = CurrentFont();
+  const QFont* font = qt_->Font(Font());
   if (!font) return {{0, paragraph.size(), 0}};
   return BreakTextParagraph(*font, paragraph, width);
 }
 
 void ToxQtCanvas::PaintTextLine(std::u16string_view line, ToxPoint origin, ToxColor color) {
-  const QFont* font = CurrentFont();
+  const QFont* font = qt_->Font(Font());
   if (!font) return;
   Session session(*this);
   if (session.active()) DrawTextLine(session.painter(), *font, line, origin, color);
 }
 
 void ToxQtCanvas::AddTextLineOutline(ToxPathData& path, std::u16string_view line, ToxPoint origin) {
-  if (const QFont* font = CurrentFont()) AddTextOutline(path, *font, line, origin);
+  if (const QFont* font = qt_->Font(Font())) AddTextOutline(path, *font, line, origin);
 }
 
 }  // namespace oxbow

@@ -8,10 +8,7 @@
 // changes.
 #pragma once
 
-#include <QFont>
-#include <QPainterPath>
-#include <QTransform>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "oxbow/drawing/ox_canvas.h"
@@ -23,9 +20,10 @@ class ToxQtCanvas : public ToxCanvas {
 
   // Draws into Bitmap's pixels; Bitmap must outlive the canvas.
   explicit ToxQtCanvas(ToxBitmap& bitmap);
+  ~ToxQtCanvas() override;
 
  protected:
-  void FontChanged() override { font_resolved_ = false; }
+  void FontChanged() override;
 
   bool HasContext() const override { return Bitmap() != nullptr; }
   // The device transformation is built from Matrix for every painter.
@@ -33,7 +31,7 @@ class ToxQtCanvas : public ToxCanvas {
   void PushState() override;
   void PopState() override;
   void ClipToRects(std::span<const ToxRect> rects) override;
-  void ResetClip() override { clip_.reset(); }
+  void ResetClip() override;
   void FillFigure(const ToxPathData& figure, const ToxBrush& brush, const ToxRect& rect,
                   float opacity) override;
   void StrokeFigure(const ToxPathData& figure, const ToxStrokeStyle& style) override;
@@ -45,17 +43,10 @@ class ToxQtCanvas : public ToxCanvas {
 
  private:
   class Session;
+  // The clip and the font in Qt's types, out of this header so that its users need no Qt.
+  struct QtState;
 
-  QTransform DeviceTransform() const;
-  // Font resolved on first use after a change; null without a usable font.
-  const QFont* CurrentFont();
-
-  // Clip in device pixels; none means the whole canvas. A painter is opened per operation, so
-  // the clip and its saved copies live here rather than in a painter.
-  std::optional<QPainterPath> clip_;
-  std::vector<std::optional<QPainterPath>> saved_clips_;
-  std::optional<QFont> font_;
-  bool font_resolved_ = false;
+  const std::unique_ptr<QtState> qt_;
 };
 
 }  // namespace oxbow

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "oxbow/backend/ox_decoded_image.h"
+#include "oxbow/codecs/ox_decoded_image.h"
 
 namespace oxbow {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oxbow/backend/ox_decoded_image.h"
-#include "oxbow/backend/ox_image_format.h"
+#include "oxbow/codecs/ox_decoded_image.h"
+#include "oxbow/codecs/ox_image_format.h"
 
 namespace oxbow {
 

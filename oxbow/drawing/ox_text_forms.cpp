@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -56,6 +57,18 @@ std::optional<std::array<float, Count>> ReadNumberList(std::string_view text) {
   return numbers;
 }
 
+// "(A,B,...)", appended piece by piece: GCC 12 takes "(" + a temporary string for an
+// overlapping copy in optimised builds.
+std::string NumberList(std::initializer_list<float> numbers) {
+  std::string text = "(";
+  for (float number : numbers) {
+    if (text.size() > 1) text += ',';
+    text += FloatToText(number);
+  }
+  text += ')';
+  return text;
+}
+
 }  // namespace
 
 std::string FloatToText(float value) {
@@ -70,12 +83,11 @@ float TextToFloat(std::string_view text) {
 }
 
 std::string PointToString(ToxPoint p) {
-  return "(" + FloatToText(p.X) + "," + FloatToText(p.Y) + ")";
+  return NumberList({p.X, p.Y});
 }
 
 std::string RectToString(const ToxRect& r) {
-  return "(" + FloatToText(r.Left) + "," + FloatToText(r.Top) + "," + FloatToText(r.Right) + "," +
-         FloatToText(r.Bottom) + ")";
+  return NumberList({r.Left, r.Top, r.Right, r.Bottom});
 }
 
 ToxPoint StringToPoint(std::string_view text) {

@@ -12,15 +12,12 @@
 #include "app/cli/export_runner.h"
 #include "app/icon_source.h"
 #include "encoder_fixtures.h"
+#include "test_pictures.h"
 
 namespace oxbow {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quote(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
 
 ToxCliOptions OptionsFor(std::vector<fs::path> inputs, fs::path output) {
   ToxCliOptions options;
@@ -60,45 +57,21 @@ TEST(ExportPlan, FileOrFolderAndNamesThatNeverCollide) {
   EXPECT_THROW(PlanExport(OptionsFor({"a.png"}, folder / "z.jpg")), ToxUsageError);
 }
 
-// One picture, left half red and right half blue, written in every format the filter reads.
-class EveryPictureType : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder_ = test::NewFolder("types");
-    const fs::path wide = folder_ / "wide.png";
-    const fs::path square = folder_ / "square.png";
-    ASSERT_TRUE(
-        test::RunCommand("/usr/bin/convert -size 300x400 xc:red -size 300x400 xc:blue "
-                         "+append " +
-                         Quote(wide)));
-    ASSERT_TRUE(
-        test::RunCommand("/usr/bin/convert -size 128x256 xc:red -size 128x256 xc:blue "
-                         "+append PNG32:" +
-                         Quote(square)));
-    for (const char* extension : {"jpg", "jpeg", "gif", "tif", "tiff", "psd", "bmp", "tga"})
-      // True colour: a two-colour picture would otherwise become an indexed PSD.
-      ASSERT_TRUE(test::RunCommand("/usr/bin/convert " + Quote(wide) + " -type TrueColor " +
-                                   Quote(folder_ / (std::string("wide.") + extension))));
-    ASSERT_TRUE(test::RunCommand("/usr/bin/opj_compress -i " + Quote(wide) + " -o " +
-                                 Quote(folder_ / "wide.jp2") + " >/dev/null"));
-    ASSERT_TRUE(test::RunCommand("/usr/bin/png2icns " + Quote(folder_ / "square.icns") + " " +
-                                 Quote(square) + " >/dev/null"));
-  }
-
-  static inline fs::path folder_;
-};
-
-TEST_F(EveryPictureType, BecomesAnIconThatPillowReads) {
-  const char* inputs[] = {"wide.png", "wide.jpg",  "wide.jpeg",  "wide.gif",
-                          "wide.tif", "wide.tiff", "wide.psd",   "wide.bmp",
-                          "wide.tga", "wide.jp2",  "square.icns"};
+// One picture, left half red and right half blue, in every format the filter reads: the test
+// pictures "halves.*" (600 × 400) and "halves-square.icns".
+TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
+  const fs::path folder = test::NewFolder("types");
+  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",       "halves.gif",
+                          "halves.tif", "halves.tiff", "halves.psd",        "halves.bmp",
+                          "halves.tga", "halves.jp2",  "halves-square.icns"};
   ToxIconImages images;
   for (const char* input : inputs) {
     SCOPED_TRACE(input);
-    const fs::path out = folder_ / (std::string(input) + ".png");
+    const fs::path out = folder / (std::string(input) + ".png");
     ToxExportWork work;
     work.Format = ToxExportFormat::Png;
-    const std::optional<std::string> error = ExportOne({folder_ / input, out}, work, images);
+    const std::optional<std::string> error =
+        ExportOne({test::TestPicture(input), out}, work, images);
     ASSERT_FALSE(error) << *error;
     test::StraightImage image;
     ASSERT_TRUE(test::ReadPictureWithPillow(out, image));
@@ -118,9 +91,7 @@ TEST_F(EveryPictureType, BecomesAnIconThatPillowReads) {
 }
 
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
-  const fs::path jpeg = test::NewFolder("scaled") / "big.jpg";
-  ASSERT_TRUE(
-      test::RunCommand("/usr/bin/convert -size 2400x1200 gradient:red-blue " + Quote(jpeg)));
+  const fs::path jpeg = test::TestPicture("red-blue.jpg");  // 2400 × 1200
   const struct {
     std::optional<ToxRect> crop;
     int width;
@@ -142,8 +113,7 @@ TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
 
 TEST(ExportRunner, ABatchGoesOnAfterAFailedPictureOnSeveralThreads) {
   const fs::path folder = test::NewFolder("batch");
-  const fs::path good = folder / "good.png";
-  ASSERT_TRUE(test::RunCommand("/usr/bin/convert -size 300x300 xc:green " + Quote(good)));
+  const fs::path good = test::TestPicture("green.png");
   test::WriteFileBytes(folder / "broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
   std::vector<ToxExportItem> items;
   for (int i = 0; i < 6; ++i)
@@ -166,19 +136,18 @@ TEST(ExportRunner, ABatchGoesOnAfterAFailedPictureOnSeveralThreads) {
   }
   EXPECT_EQ(*reports[6], "no such file");
   std::string listing;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + Quote(items[0].Output), &listing));
+  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + test::Quote(items[0].Output), &listing));
   EXPECT_NE(listing.find("--width=256"), std::string::npos);
 }
 
 // The program itself: exit statuses and one stderr line per failed picture.
 TEST(CliProgram, ExitStatusAndMessages) {
   const fs::path folder = test::NewFolder("program");
-  const fs::path good = folder / "good.png";
-  ASSERT_TRUE(test::RunCommand("/usr/bin/convert -size 64x64 xc:orange " + Quote(good)));
-  const std::string cli = Quote(GLYPHSMITH_CLI);
+  const fs::path good = test::TestPicture("orange.png");
+  const std::string cli = test::Quote(GLYPHSMITH_CLI);
   const auto run = [&](const std::string& args, std::string* err = nullptr) {
     const fs::path log = folder / "stderr.txt";
-    const int status = std::system((cli + " " + args + " 2>" + Quote(log)).c_str());
+    const int status = std::system((cli + " " + args + " 2>" + test::Quote(log)).c_str());
     if (err) {
       const std::vector<uint8_t> bytes = test::ReadFileBytes(log);
       err->assign(bytes.begin(), bytes.end());
@@ -186,24 +155,25 @@ TEST(CliProgram, ExitStatusAndMessages) {
     return WEXITSTATUS(status);
   };
   std::string err;
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(folder / "one.icns"), &err), 0);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns"), &err), 0);
   EXPECT_EQ(err, "");
   std::string listing;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icns2png -l " + Quote(folder / "one.icns"), &listing));
+  ASSERT_TRUE(
+      test::RunCommand("/usr/bin/icns2png -l " + test::Quote(folder / "one.icns"), &listing));
   EXPECT_NE(listing.find("'ic08' 256x256"), std::string::npos);
 
-  EXPECT_EQ(
-      run(Quote(good) + " " + Quote(folder / "nothing.png") + " -q -o " + Quote(folder / "out"),
-          &err),
-      1);
+  EXPECT_EQ(run(test::Quote(good) + " " + test::Quote(folder / "nothing.png") + " -q -o " +
+                    test::Quote(folder / "out"),
+                &err),
+            1);
   EXPECT_EQ(err, "glyphsmith-cli: " + (folder / "nothing.png").string() + ": no such file\n");
-  EXPECT_TRUE(fs::exists(folder / "out" / "good.icns"));
+  EXPECT_TRUE(fs::exists(folder / "out" / "orange.icns"));
 
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(folder / "bad.gif"), &err), 2);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "bad.gif"), &err), 2);
   EXPECT_NE(err.find("unknown output extension '.gif'"), std::string::npos);
   EXPECT_EQ(run("--help", &err), 0);
   // A folder that cannot be made: a file stands in its way.
-  EXPECT_EQ(run(Quote(good) + " -o " + Quote(good / "sub"), &err), 1);
+  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns" / "sub"), &err), 1);
   EXPECT_NE(err.find("cannot make folder"), std::string::npos);
 }
 

@@ -1,10 +1,12 @@
-// Truncated, corrupted and oversized input answers false without crashing or allocating.
+// Truncated, corrupted and oversized input answers false without crashing or allocating, for
+// the formats read through Qt and through the file functions of every format.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
+#include "test_pictures.h"
 
 namespace oxbow::test {
 namespace {
@@ -12,62 +14,25 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Sample {
-  const char* name;
-  const char* tool;
-  const char* arguments;    // {in} and {out}
+  const char* name;         // a test picture
   bool truncationDetected;  // cuts answer false (not so for readers that fill in what is lost)
   size_t trailer;           // bytes after the pixel data that a reader may do without
 };
 
 const Sample kSamples[] = {
-    {"cut-rle.psd", "/usr/bin/convert", "{in} -compress RLE {out}", true, 0},
-    {"cut-raw16.psd", "/usr/bin/convert", "{in} -depth 16 -compress None {out}", true, 0},
-    {"cut.jp2", "/usr/bin/opj_compress", "-n 3 -i {in} -o {out}", true, 0},
-    {"cut.icns", "/usr/bin/png2icns", "{out} {in}", true, 0},
-    {"cut.tga", "/usr/bin/python3",
-     "-c \"import sys; from PIL import Image; Image.open(sys.argv[1]).save(sys.argv[2], "
-     "compression='tga_rle')\" {in} {out}",
-     true, 26},                                               // the version 2 footer
-    {"cut.png", "/usr/bin/convert", "{in} {out}", true, 12},  // IEND
-    {"cut.jpg", "/usr/bin/convert", "{in} {out}", false, 0},
-    {"cut.gif", "/usr/bin/convert", "{in} {out}", false, 0},
-    {"cut.bmp", "/usr/bin/convert", "{in} {out}", false, 0},
-    {"cut.tif", "/usr/bin/convert", "{in} {out}", false, 0},
+    {"plain.png", true, 12},  // IEND
+    {"photo.jpg", false, 0}, {"frames.gif", false, 0},
+    {"alpha.bmp", false, 0}, {"alpha.tif", false, 0},
 };
-
-std::string Fill(std::string text, const fs::path& in, const fs::path& out) {
-  for (auto [key, value] : {std::pair{"{in}", in.string()}, std::pair{"{out}", out.string()}})
-    for (size_t at; (at = text.find(key)) != std::string::npos;)
-      text.replace(at, std::string(key).size(), value);
-  return text;
-}
-
-// A 32 × 32 square for the icon writer, the gradient for the others.
-fs::path SourceFor(const Sample& sample) {
-  if (std::string(sample.tool) != "/usr/bin/png2icns") return GradientPng();
-  const fs::path square = ScratchFolder() / "cut-source.png";
-  RunTool("/usr/bin/convert", GradientPng().string() + " -resize 32x32! " + square.string());
-  return square;
-}
 
 bool Consistent(const ToxDecodedImage& image) {
   return image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
 }
 
-class DamagedInput : public testing::TestWithParam<Sample> {
- protected:
-  std::vector<uint8_t> Make() {
-    const fs::path out = ScratchFolder() / GetParam().name;
-    std::string log;
-    EXPECT_TRUE(
-        RunTool(GetParam().tool, Fill(GetParam().arguments, SourceFor(GetParam()), out), &log))
-        << log;
-    return ReadBytes(out);
-  }
-};
+class DamagedInput : public testing::TestWithParam<Sample> {};
 
 TEST_P(DamagedInput, CutsAnswerFalseAndLeaveTheOutputAlone) {
-  const std::vector<uint8_t> bytes = Make();
+  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
   ASSERT_FALSE(bytes.empty());
   ToxDecodedImage whole;
   ASSERT_TRUE(DecodeImageData(bytes.data(), bytes.size(), whole));
@@ -90,7 +55,7 @@ TEST_P(DamagedInput, CutsAnswerFalseAndLeaveTheOutputAlone) {
 }
 
 TEST_P(DamagedInput, FlippedBytesNeverCrash) {
-  const std::vector<uint8_t> bytes = Make();
+  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
   ASSERT_FALSE(bytes.empty());
   std::mt19937 random(1234);
   for (int round = 0; round < 150; ++round) {
@@ -128,7 +93,7 @@ uint32_t Crc32(const uint8_t* data, size_t size) {
 
 // A PNG whose header declares Width × Height, with a valid checksum.
 std::vector<uint8_t> PngDeclaring(uint32_t width, uint32_t height) {
-  std::vector<uint8_t> png = ReadBytes(GradientPng());
+  std::vector<uint8_t> png = ReadBytes(TestPicture("gradient.png"));
   PutBigEndian(png, 16, width);
   PutBigEndian(png, 20, height);
   PutBigEndian(png, 29, Crc32(png.data() + 12, 17));
@@ -155,10 +120,7 @@ TEST(HugeHeaders, AnswerFalseBeforeAllocating) {
   files.emplace_back("psd over the pixel limit", wide);
 
   // The image and tile size fields of a code stream's SIZ marker.
-  const fs::path j2k = ScratchFolder() / "huge.j2k";
-  ASSERT_TRUE(RunTool("/usr/bin/opj_compress",
-                      "-n 3 -i " + GradientPng().string() + " -o " + j2k.string()));
-  std::vector<uint8_t> codestream = ReadBytes(j2k);
+  std::vector<uint8_t> codestream = ReadBytes(TestPicture("rgba.j2k"));
   for (size_t at : {8, 12, 24, 28}) PutBigEndian(codestream, at, 100000);
   files.emplace_back("j2k", codestream);
 
@@ -186,22 +148,9 @@ TEST(HugeHeaders, AnswerFalseBeforeAllocating) {
   }
 }
 
-TEST(SizeLimit, AdmitsLargePhotosAndRefusesBeyondIt) {
-  EXPECT_TRUE(ImageSizeAllowed(12000, 9000));
-  EXPECT_TRUE(ImageSizeAllowed(65535, 4096));
-  EXPECT_FALSE(ImageSizeAllowed(65536, 1));
-  EXPECT_FALSE(ImageSizeAllowed(65535, 4097));
-  EXPECT_FALSE(ImageSizeAllowed(0, 10));
-}
-
 TEST(SizeLimit, AHundredMegapixelPhotoLoads) {
-  const fs::path jpeg = ScratchFolder() / "hundred.jpg";
-  ASSERT_TRUE(RunTool("/usr/bin/python3",
-                      "-c \"import sys; from PIL import Image; Image.new('RGB', (12000, 9000), "
-                      "(200, 30, 40)).save(sys.argv[1], quality=50)\" " +
-                          jpeg.string()));
   ToxDecodedImage image;
-  ASSERT_TRUE(DecodeImageFile(jpeg, image));
+  ASSERT_TRUE(DecodeImageFile(TestPicture("hundred.jpg"), image));
   EXPECT_EQ(image.width, 12000);
   EXPECT_EQ(image.height, 9000);
   EXPECT_NEAR(image.pixels[(size_t(4500) * 12000 + 6000) * 4], 200, 3);

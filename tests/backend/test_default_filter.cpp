@@ -21,6 +21,7 @@
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/drawing/ox_bitmap.h"
+#include "test_pictures.h"
 
 namespace oxbow::testing {
 
@@ -49,7 +50,7 @@ namespace fs = std::filesystem;
 constexpr int kSide = 32;  // a size every writer takes, icns included
 
 // Quadrants: opaque red, green and blue, and a half-transparent orange (white when the
-// picture is opaque). Straight R, G, B, A.
+// picture is opaque). Straight R, G, B, A: the pixels of the test pictures "quadrants.*".
 std::array<uint8_t, 4> ReferencePixel(int x, int y, bool with_alpha) {
   if (y < kSide / 2)
     return x < kSide / 2 ? std::array<uint8_t, 4>{255, 0, 0, 255}
@@ -62,20 +63,6 @@ std::array<uint8_t, 4> ReferencePixel(int x, int y, bool with_alpha) {
 uint32_t ExpectedPixel(int x, int y, bool with_alpha) {
   const auto p = ReferencePixel(x, y, with_alpha);
   return PremultiplyColor(MakeColor(p[2], p[1], p[0], p[3]));  // as word 0xAABBGGRR
-}
-
-void WritePam(const fs::path& file, bool with_alpha) {
-  std::ofstream out(file, std::ios::binary);
-  out << "P7\nWIDTH " << kSide << "\nHEIGHT " << kSide << "\nDEPTH " << (with_alpha ? 4 : 3)
-      << "\nMAXVAL 255\nTUPLTYPE " << (with_alpha ? "RGB_ALPHA" : "RGB") << "\nENDHDR\n";
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      out.write(reinterpret_cast<const char*>(ReferencePixel(x, y, with_alpha).data()),
-                with_alpha ? 4 : 3);
-}
-
-bool RunShell(const std::string& command) {
-  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // ImageMagick's name of a file's format ("PNG", "JPEG", ...).
@@ -113,27 +100,18 @@ bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view prefix) {
                     [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
 }
 
+// The test picture "quadrants.<extension>" of every type the filter reads: made from the
+// reference pixels, or from their opaque form for the formats without alpha.
 struct TypeCase {
   std::string extension;
-  std::string command;  // makes the file from ref.pam / ref.png / opaque.pam in the folder
   bool with_alpha;
   int tolerance, margin;
 };
 
 const TypeCase kTypes[] = {
-    {"png", "/usr/bin/convert ref.pam PNG32:out.png", true, 0, 0},
-    {"bmp", "/usr/bin/convert ref.pam BMP:out.bmp", true, 1, 0},
-    {"tif", "/usr/bin/convert ref.pam out.tif", true, 1, 0},
-    {"tiff", "/usr/bin/convert ref.pam out.tiff", true, 1, 0},
-    {"psd", "/usr/bin/convert ref.pam out.psd", true, 1, 0},
-    // ImageMagick's TGA rows contradict their origin flag, so Pillow writes this one.
-    {"tga", "/usr/bin/python3 -c \"from PIL import Image; Image.open('ref.png').save('out.tga')\"",
-     true, 1, 0},
-    {"gif", "/usr/bin/convert opaque.pam out.gif", false, 0, 0},
-    {"jpg", "/usr/bin/convert opaque.pam -quality 95 out.jpg", false, 8, 4},
-    {"jpeg", "/usr/bin/convert opaque.pam -quality 95 out.jpeg", false, 8, 4},
-    {"jp2", "opj_compress -i ref.png -o out.jp2", true, 1, 0},
-    {"icns", "png2icns out.icns ref.png", true, 1, 0},
+    {"png", true, 0, 0},   {"bmp", true, 1, 0}, {"tif", true, 1, 0},  {"tiff", true, 1, 0},
+    {"psd", true, 1, 0},   {"tga", true, 1, 0}, {"gif", false, 0, 0}, {"jpg", false, 8, 4},
+    {"jpeg", false, 8, 4}, {"jp2", true, 1, 0}, {"icns", true, 1, 0},
 };
 
 class DefaultFilterTest : public ::testing::Test {
@@ -142,26 +120,16 @@ class DefaultFilterTest : public ::testing::Test {
     InstallBackend();
     folder_ = fs::temp_directory_path() / ("ox_default_filter_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    WritePam(folder_ / "ref.pam", true);
-    WritePam(folder_ / "opaque.pam", false);
-    const std::string in_folder = "cd '" + folder_.string() + "' && ";
-    // Without a gamma chunk, which some readers apply to the colour.
-    ASSERT_TRUE(RunShell(in_folder +
-                         "/usr/bin/convert ref.pam -define png:exclude-chunks=all PNG32:ref.png"));
-    for (const TypeCase& type : kTypes)
-      ASSERT_TRUE(RunShell(in_folder + type.command)) << type.command;
-    ASSERT_TRUE(RunShell(in_folder + "/usr/bin/convert -size 400x200 gradient:red-blue wide.png"));
-    ASSERT_TRUE(RunShell(in_folder + "/usr/bin/convert -size 400x200 gradient:red-blue wide.jpg"));
-    ASSERT_TRUE(
-        RunShell(in_folder + "/usr/bin/convert -size 300x200 plasma:fractal -seed 3 big.jpg"));
-    std::ofstream(folder_ / "garbage.png") << "not a picture at all";
   }
   static void TearDownTestSuite() {
     fs::remove_all(folder_);
     SetDefaultFilterClass(nullptr);
   }
 
-  static fs::path File(const std::string& name) { return folder_ / name; }
+  // A test picture (the reference pixels are "quadrants.*"); what the tests write goes to
+  // Written.
+  static fs::path Picture(const std::string& name) { return test::TestPicture(name); }
+  static fs::path Written(const std::string& name) { return folder_ / name; }
 
   static inline fs::path folder_;
 };
@@ -179,7 +147,7 @@ TEST_F(DefaultFilterTest, ListsExactlyTheTypesItReads) {
 TEST_F(DefaultFilterTest, LoadsEveryListedType) {
   for (const TypeCase& type : kTypes) {
     SCOPED_TRACE(type.extension);
-    const fs::path file = File("out." + type.extension);
+    const fs::path file = Picture("quadrants." + type.extension);
     EXPECT_EQ(ToxDefaultFilter().GetImageSize(file), (ToxPoint{kSide, kSide}));
     ToxBitmap bitmap;
     int changes = 0;
@@ -193,14 +161,14 @@ TEST_F(DefaultFilterTest, LoadsEveryListedType) {
 }
 
 TEST_F(DefaultFilterTest, UnreadableFilesChangeNothing) {
-  for (const char* name : {"garbage.png", "missing.png"}) {
-    EXPECT_EQ(ToxDefaultFilter().GetImageSize(File(name)), (ToxPoint{0, 0})) << name;
+  for (const fs::path& file : {Picture("garbage.png"), Written("missing.png")}) {
+    EXPECT_EQ(ToxDefaultFilter().GetImageSize(file), (ToxPoint{0, 0})) << file;
     ToxBitmap bitmap(2, 1);
     bitmap.Clear(0xFF00FF00);
     int changes = 0;
     bitmap.OnChange = [&](ToxBitmap*) { ++changes; };
-    EXPECT_FALSE(bitmap.LoadFromFile(File(name), 90)) << name;
-    EXPECT_FALSE(bitmap.LoadThumbnailFromFile(File(name), 16, 16)) << name;
+    EXPECT_FALSE(bitmap.LoadFromFile(file, 90)) << file;
+    EXPECT_FALSE(bitmap.LoadThumbnailFromFile(file, 16, 16)) << file;
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(PixelsOf(bitmap), std::vector<uint32_t>(2, 0xFF00FF00));
   }
@@ -209,10 +177,10 @@ TEST_F(DefaultFilterTest, UnreadableFilesChangeNothing) {
 TEST_F(DefaultFilterTest, RotatedLoadsTurnLikeTheBitmap) {
   for (float angle : {90.0f, -90.0f, 180.0f, 30.0f, -127.5f}) {
     ToxBitmap expected;
-    ASSERT_TRUE(expected.LoadFromFile(File("out.png")));
+    ASSERT_TRUE(expected.LoadFromFile(Picture("quadrants.png")));
     expected.Rotate(angle);
     ToxBitmap turned;
-    ASSERT_TRUE(turned.LoadFromFile(File("out.png"), angle));
+    ASSERT_TRUE(turned.LoadFromFile(Picture("quadrants.png"), angle));
     EXPECT_EQ(turned.Width(), expected.Width()) << angle;
     EXPECT_EQ(PixelsOf(turned), PixelsOf(expected)) << angle;
   }
@@ -230,7 +198,7 @@ class DefaultFilterThumbnail : public DefaultFilterTest,
 TEST_P(DefaultFilterThumbnail, FitsTheLongerSide) {
   const ThumbnailCase c = GetParam();
   ToxBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadThumbnailFromFile(File(c.file), c.fit_width, c.fit_height, true));
+  ASSERT_TRUE(bitmap.LoadThumbnailFromFile(Picture(c.file), c.fit_width, c.fit_height, true));
   EXPECT_EQ(bitmap.Width(), c.width);
   EXPECT_EQ(bitmap.Height(), c.height);
 }
@@ -239,13 +207,13 @@ INSTANTIATE_TEST_SUITE_P(Fits, DefaultFilterThumbnail,
                          ::testing::Values(ThumbnailCase{"wide.png", 64, 32, 64, 32},
                                            ThumbnailCase{"wide.jpg", 64, 32, 64, 32},
                                            ThumbnailCase{"wide.png", 20, 100.9f, 100, 50},
-                                           ThumbnailCase{"out.psd", 16, 16, 16, 16},
-                                           ThumbnailCase{"out.jp2", 8.7f, 3, 8, 8}));
+                                           ThumbnailCase{"quadrants.psd", 16, 16, 16, 16},
+                                           ThumbnailCase{"quadrants.jp2", 8.7f, 3, 8, 8}));
 
 TEST_F(DefaultFilterTest, ThumbnailWithoutRoomFails) {
   ToxBitmap bitmap;
-  EXPECT_FALSE(bitmap.LoadThumbnailFromFile(File("wide.png"), 0.5f, 0));
-  EXPECT_FALSE(bitmap.LoadThumbnailFromFile(File("wide.png"), NAN, NAN));
+  EXPECT_FALSE(bitmap.LoadThumbnailFromFile(Picture("wide.png"), 0.5f, 0));
+  EXPECT_FALSE(bitmap.LoadThumbnailFromFile(Picture("wide.png"), NAN, NAN));
 }
 
 struct SaveCase {
@@ -259,8 +227,8 @@ class DefaultFilterSave : public DefaultFilterTest,
 
 TEST_P(DefaultFilterSave, WritesTheFormatOfTheExtension) {
   ToxBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadFromFile(File("out.png")));
-  const fs::path file = File("saved_" + GetParam().name);
+  ASSERT_TRUE(bitmap.LoadFromFile(Picture("quadrants.png")));
+  const fs::path file = Written(GetParam().name);
   EXPECT_TRUE(ToxDefaultFilter().SaveToFile(file, bitmap, "quality=90"));
   EXPECT_EQ(IdentifyFormat(file).substr(0, GetParam().magick_format.size()),
             GetParam().magick_format);
@@ -283,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DefaultFilterTest, OtherExtensionsWriteNothing) {
   ToxBitmap bitmap(4, 4);
   for (const char* name : {"x.xyz", "x.tga", "x.icns", "noextension", "x.png.txt"}) {
-    EXPECT_FALSE(ToxDefaultFilter().SaveToFile(File(name), bitmap, "")) << name;
-    EXPECT_FALSE(fs::exists(File(name))) << name;
+    EXPECT_FALSE(ToxDefaultFilter().SaveToFile(Written(name), bitmap, "")) << name;
+    EXPECT_FALSE(fs::exists(Written(name))) << name;
   }
 }
 
@@ -298,7 +266,7 @@ class DefaultFilterStreamFormat : public DefaultFilterTest,
 
 TEST_P(DefaultFilterStreamFormat, WritesTheNamedFormatAndReadsItBack) {
   ToxBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadFromFile(File("out.png")));
+  ASSERT_TRUE(bitmap.LoadFromFile(Picture("quadrants.png")));
   ToxMemoryStream stream;
   stream.WriteBuffer("head", 4);  // the image is appended at the position
   EXPECT_TRUE(ToxDefaultFilter().SaveToStream(stream, bitmap, GetParam().format, ""));
@@ -328,7 +296,7 @@ std::vector<uint8_t> JpegBytes(const ToxBitmap& bitmap, const std::string& param
 
 TEST_F(DefaultFilterTest, QualityParameterSetsTheJpegQuality) {
   ToxBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadFromFile(File("big.jpg")));
+  ASSERT_TRUE(bitmap.LoadFromFile(Picture("plasma.jpg")));
   const auto low = JpegBytes(bitmap, "quality=10");
   const auto best = JpegBytes(bitmap, "quality=100");
   EXPECT_LT(low.size(), best.size() / 2);
@@ -371,12 +339,13 @@ class DefaultFilterPayload : public DefaultFilterTest,
 TEST_P(DefaultFilterPayload, StreamsAsAnImageFileAndReadsBack) {
   const PayloadCase c = GetParam();
   FilterBitmapHolder holder(nullptr);
-  ASSERT_TRUE(holder.Bitmap()->LoadFromFile(File(c.with_alpha ? "out.png" : "out.gif")));
+  ASSERT_TRUE(
+      holder.Bitmap()->LoadFromFile(Picture(c.with_alpha ? "quadrants.png" : "quadrants.gif")));
 
   PayloadFiler filer;
   holder.Bitmap()->DefineProperties(filer);
   EXPECT_TRUE(StartsWith(filer.payload.Bytes(), c.signature));
-  const fs::path payload_file = File(c.magick_format + ".payload");
+  const fs::path payload_file = Written(c.magick_format + ".payload");
   std::ofstream(payload_file, std::ios::binary)
       .write(reinterpret_cast<const char*>(filer.payload.Bytes().data()),
              std::streamsize(filer.payload.Bytes().size()));
@@ -396,8 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Coverage, DefaultFilterPayload,
                                            PayloadCase{false, "\xFF\xD8\xFF", "JPEG", 4, 4}));
 
 TEST_F(DefaultFilterTest, ThreadsLoadingAtOnceGetTheSamePixels) {
-  std::vector<fs::path> files{File("big.jpg"), File("wide.png")};
-  for (const TypeCase& type : kTypes) files.push_back(File("out." + type.extension));
+  std::vector<fs::path> files{Picture("plasma.jpg"), Picture("wide.png")};
+  for (const TypeCase& type : kTypes) files.push_back(Picture("quadrants." + type.extension));
   std::vector<std::vector<uint32_t>> expected;
   for (const fs::path& file : files) {
     ToxBitmap bitmap;

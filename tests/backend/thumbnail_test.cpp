@@ -3,42 +3,30 @@
 
 #include <thread>
 
-#include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
+#include "test_pictures.h"
 
 namespace oxbow::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MagickPicture(const std::string& name, const std::string& arguments) {
-  const fs::path file = ScratchFolder() / name;
-  if (!fs::exists(file)) {
-    std::string log;
-    EXPECT_TRUE(RunTool("/usr/bin/convert", arguments + " " + file.string(), &log)) << log;
-  }
-  return file;
-}
-
 struct ThumbnailCase {
-  const char* name;
-  const char* arguments;
+  const char* name;  // a test picture: 3000 × 2000, 400 × 200, 200 × 400, 37 × 23, 1000 × 3
   int maxWidth, maxHeight, width, height;
 };
 
 const ThumbnailCase kThumbnails[] = {
-    {"large.jpg", "-size 3000x2000 gradient:navy-orange", 64, 64, 64, 43},
-    {"wide.png", "-size 400x200 gradient:red-blue", 64, 32, 64, 32},
-    {"tall.psd", "-size 200x400 gradient:red-blue", 64, 64, 32, 64},
-    {"small.png", "-size 37x23 gradient:red-blue", 100, 100, 37, 23},  // never enlarged
-    {"narrow.jpg", "-size 1000x3 gradient:red-blue", 50, 50, 50, 1},
+    {"large.jpg", 64, 64, 64, 43}, {"wide.png", 64, 32, 64, 32},
+    {"tall.psd", 64, 64, 32, 64},  {"small.png", 100, 100, 37, 23},  // never enlarged
+    {"narrow.jpg", 50, 50, 50, 1},
 };
 
 class Thumbnail : public testing::TestWithParam<ThumbnailCase> {};
 
 TEST_P(Thumbnail, FitsTheBoxWithTheAspectRatioKept) {
   const ThumbnailCase& c = GetParam();
-  const fs::path file = MagickPicture(c.name, c.arguments);
+  const fs::path file = TestPicture(c.name);
   ToxDecodedImage thumbnail;
   ASSERT_TRUE(DecodeThumbnail(file, c.maxWidth, c.maxHeight, thumbnail)) << c.name;
   EXPECT_EQ(thumbnail.width, c.width) << c.name;
@@ -57,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Thumbnail, testing::ValuesIn(kThumbnails),
 TEST(ThumbnailQuality, FinePatternsAverageInsteadOfAliasing) {
   // One-pixel black and white stripes must come out mid grey, in PNG and in JPEG.
   for (const char* name : {"stripes.png", "stripes.jpg"}) {
-    const fs::path file =
-        MagickPicture(name, "-size 800x800 pattern:VERTICAL2 -quality 100 -sampling-factor 1x1");
+    const fs::path file = TestPicture(name);
     ToxDecodedImage thumbnail;
     ASSERT_TRUE(DecodeThumbnail(file, 40, 40, thumbnail)) << name;
     ASSERT_EQ(thumbnail.width, 40);
@@ -68,7 +55,7 @@ TEST(ThumbnailQuality, FinePatternsAverageInsteadOfAliasing) {
 }
 
 TEST(ThumbnailQuality, EmptyBoxAnswersFalse) {
-  const fs::path file = MagickPicture("wide.png", "-size 400x200 gradient:red-blue");
+  const fs::path file = TestPicture("wide.png");
   ToxDecodedImage thumbnail;
   EXPECT_FALSE(DecodeThumbnail(file, 0, 64, thumbnail));
   EXPECT_FALSE(DecodeThumbnail(file, 64, -1, thumbnail));
@@ -76,17 +63,10 @@ TEST(ThumbnailQuality, EmptyBoxAnswersFalse) {
 }
 
 TEST(Concurrency, FourThreadsDecodeTheSameAsOne) {
-  std::vector<fs::path> files = {
-      MagickPicture("mt.jpg", "-size 300x200 gradient:navy-orange"),
-      MagickPicture("mt.png", GradientPng().string()),
-      MagickPicture("mt.psd", GradientPng().string() + " -compress RLE"),
-      MagickPicture("mt.tif", GradientPng().string()),
-      MagickPicture("mt.gif", GradientPng().string()),
-  };
-  const fs::path jp2 = ScratchFolder() / "mt.jp2";
-  ASSERT_TRUE(RunTool("/usr/bin/opj_compress",
-                      "-n 3 -i " + GradientPng().string() + " -o " + jp2.string()));
-  files.push_back(jp2);
+  std::vector<fs::path> files;
+  for (const char* name :
+       {"navy-orange.jpg", "plain.png", "rgba-rle.psd", "alpha.tif", "frames.gif", "rgba.jp2"})
+    files.push_back(TestPicture(name));
 
   std::vector<ToxDecodedImage> expected(files.size());
   for (size_t i = 0; i < files.size(); ++i) ASSERT_TRUE(DecodeImageFile(files[i], expected[i]));

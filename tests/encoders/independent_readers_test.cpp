@@ -23,10 +23,6 @@ constexpr int kTolerance = 3;
 const std::vector<int> kIcnsSizes = {16, 32, 48, 128, 256};
 const std::vector<int> kIcoSizes = {16, 32, 48, 64, 128, 256};
 
-std::string Quote(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
 class IndependentReaders : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -81,7 +77,8 @@ TEST_F(IndependentReaders, PillowReadsEveryIcoSize) {
 TEST_F(IndependentReaders, LibicnsExtractsEveryElement) {
   const fs::path out = test::NewFolder("icns2png");
   std::string log;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icns2png -x -o " + Quote(out) + " " + Quote(icns_), &log))
+  ASSERT_TRUE(test::RunCommand(
+      "/usr/bin/icns2png -x -o " + test::Quote(out) + " " + test::Quote(icns_), &log))
       << log;
   EXPECT_NE(log.find("Extracted 5 images"), std::string::npos) << log;
   ExpectExtractedPictures(out, kIcnsSizes, [](int, int side) {
@@ -91,7 +88,7 @@ TEST_F(IndependentReaders, LibicnsExtractsEveryElement) {
 
 TEST_F(IndependentReaders, IcotoolListsAndExtractsEveryEntry) {
   std::string listing;
-  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + Quote(ico_), &listing)) << listing;
+  ASSERT_TRUE(test::RunCommand("/usr/bin/icotool -l " + test::Quote(ico_), &listing)) << listing;
   std::istringstream lines(listing);
   std::vector<std::string> entries;
   for (std::string line; std::getline(lines, line);) entries.push_back(line);
@@ -107,8 +104,8 @@ TEST_F(IndependentReaders, IcotoolListsAndExtractsEveryEntry) {
 
   const fs::path out = test::NewFolder("icotool");
   std::string log;
-  ASSERT_TRUE(
-      test::RunCommand("/usr/bin/icotool -x -o " + Quote(out) + " " + Quote(ico_) + " 2>&1", &log))
+  ASSERT_TRUE(test::RunCommand(
+      "/usr/bin/icotool -x -o " + test::Quote(out) + " " + test::Quote(ico_) + " 2>&1", &log))
       << log;
   EXPECT_EQ(log.find("incorrect"), std::string::npos) << log;
   ExpectExtractedPictures(out, dataOrder, [](int index, int side) {

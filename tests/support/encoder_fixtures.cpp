@@ -107,10 +107,6 @@ bool ParseImage(const std::string& text, StraightImage& image) {
   return true;
 }
 
-std::string Quote(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
 bool RunScript(const char* script, const std::string& arguments, std::string* output) {
   const fs::path file = ScratchFolder() / "script.py";
   std::ofstream(file) << script;
@@ -156,6 +152,14 @@ int MaxDifferenceToPattern(const StraightImage& image, int size) {
     }
   }
   return worst;
+}
+
+std::string Quote(const fs::path& path) {
+  // Appended: GCC 12 takes "'" + a temporary string for an overlapping copy in optimised builds.
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
 }
 
 fs::path ScratchFolder() {

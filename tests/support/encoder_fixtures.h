@@ -38,6 +38,9 @@ std::filesystem::path ScratchFolder();
 // A new empty folder inside it.
 std::filesystem::path NewFolder(const std::string& name);
 
+// Path in single quotes, for a shell command.
+std::string Quote(const std::filesystem::path& path);
+
 // Runs Command through the shell; false when it fails. Output collects its standard output.
 bool RunCommand(const std::string& command, std::string* output = nullptr);
 

@@ -1,4 +1,4 @@
-#include "oxbow/backend/ox_jp2_codec.h"
+#include "oxbow/codecs/ox_jp2_codec.h"
 
 #include <openjpeg.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "oxbow/backend/ox_image_format.h"
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_image_format.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "image_fixtures.h"
-#include "oxbow/backend/ox_gif_writer.h"
+#include "oxbow/codecs/ox_gif_writer.h"
 
 namespace oxbow::test {
 namespace {

@@ -1,5 +1,5 @@
-// Test pictures made by independent tools (Pillow, ImageMagick, OpenJPEG, libicns) in a
-// temporary folder, and independent reading of the files our writers make.
+// The reference gradient, a scratch folder, and independent reading (Pillow, ImageMagick, Qt)
+// of the test pictures and of the files our writers make.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "oxbow/backend/ox_decoded_image.h"
+#include "oxbow/codecs/ox_decoded_image.h"
 
 namespace oxbow::test {
 
@@ -17,8 +17,8 @@ struct Rgba {
   int r, g, b, a;
 };
 
-// The straight colour of the reference gradient: a transparent top-left corner and a
-// half-transparent bottom-right corner.
+// The straight colour of the reference gradient, the test picture "gradient.png": a transparent
+// top-left corner and a half-transparent bottom-right corner.
 Rgba GradientPixel(int x, int y);
 
 // A folder removed when the test program ends.
@@ -27,9 +27,6 @@ std::filesystem::path ScratchFolder();
 // Runs a shell command; false (with the output in Log) when it fails. Tool is the program
 // checked first so that a missing tool gives a clear message.
 bool RunTool(const std::string& tool, const std::string& arguments, std::string* log = nullptr);
-
-// Writes the reference gradient as an RGBA PNG through Pillow.
-std::filesystem::path GradientPng();
 
 // An independent reader's straight R, G, B, A bytes of a file (Pillow, first frame).
 bool ReadWithPillow(const std::filesystem::path& file, ToxDecodedImage& straight);

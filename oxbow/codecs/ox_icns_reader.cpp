@@ -1,14 +1,13 @@
-#include "oxbow/backend/ox_icns_reader.h"
+#include "oxbow/codecs/ox_icns_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "oxbow/backend/ox_byte_reader.h"
-#include "oxbow/backend/ox_image_format.h"
-#include "oxbow/backend/ox_jp2_codec.h"
-#include "oxbow/backend/ox_pixel_alpha.h"
-#include "oxbow/backend/ox_qt_image_reader.h"
+#include "oxbow/codecs/ox_byte_reader.h"
+#include "oxbow/codecs/ox_image_format.h"
+#include "oxbow/codecs/ox_jp2_codec.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {
@@ -115,10 +114,10 @@ bool DecodePacked(const ElementKind& kind, const Element& element, const Element
   return true;
 }
 
-bool DecodeEmbedded(const Element& element, ToxDecodedImage& out) {
+bool DecodeEmbedded(const Element& element, const IoxPngReader& png, ToxDecodedImage& out) {
   switch (SniffImageFormat(element.data, element.size)) {
     case ToxImageFormat::Png:
-      return DecodeWithQt(element.data, element.size, ToxImageFormat::Png, out);
+      return png.Decode(element.data, element.size, out);
     case ToxImageFormat::Jp2:
     case ToxImageFormat::J2k:
       return DecodeJp2(element.data, element.size, out);
@@ -127,10 +126,10 @@ bool DecodeEmbedded(const Element& element, ToxDecodedImage& out) {
   }
 }
 
-bool ReadEmbeddedSize(const Element& element, int& width, int& height) {
+bool ReadEmbeddedSize(const Element& element, const IoxPngReader& png, int& width, int& height) {
   switch (SniffImageFormat(element.data, element.size)) {
     case ToxImageFormat::Png:
-      return ReadSizeWithQt(element.data, element.size, ToxImageFormat::Png, width, height);
+      return png.ReadSize(element.data, element.size, width, height);
     case ToxImageFormat::Jp2:
     case ToxImageFormat::J2k:
       return ReadJp2Size(element.data, element.size, width, height);
@@ -141,7 +140,7 @@ bool ReadEmbeddedSize(const Element& element, int& width, int& height) {
 
 }  // namespace
 
-bool DecodeIcns(const uint8_t* data, size_t size, ToxDecodedImage& out) {
+bool DecodeIcns(const uint8_t* data, size_t size, const IoxPngReader& png, ToxDecodedImage& out) {
   std::vector<std::pair<uint32_t, Element>> all;
   if (!ReadElements(data, size, all)) return false;
   // Kinds are listed largest first; the first one that decodes wins.
@@ -149,13 +148,14 @@ bool DecodeIcns(const uint8_t* data, size_t size, ToxDecodedImage& out) {
     const Element* element = Find(all, kind.type);
     if (!element) continue;
     const bool decoded = kind.packed ? DecodePacked(kind, *element, Find(all, kind.maskType), out)
-                                     : DecodeEmbedded(*element, out);
+                                     : DecodeEmbedded(*element, png, out);
     if (decoded) return true;
   }
   return false;
 }
 
-bool ReadIcnsSize(const uint8_t* data, size_t size, int& width, int& height) {
+bool ReadIcnsSize(const uint8_t* data, size_t size, const IoxPngReader& png, int& width,
+                  int& height) {
   std::vector<std::pair<uint32_t, Element>> all;
   if (!ReadElements(data, size, all)) return false;
   for (const ElementKind& kind : kKinds) {
@@ -165,7 +165,7 @@ bool ReadIcnsSize(const uint8_t* data, size_t size, int& width, int& height) {
       width = height = kind.side;
       return true;
     }
-    if (ReadEmbeddedSize(*element, width, height)) return true;
+    if (ReadEmbeddedSize(*element, png, width, height)) return true;
   }
   return false;
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "image_fixtures.h"
-#include "oxbow/backend/ox_bmp_writer.h"
+#include "oxbow/codecs/ox_bmp_writer.h"
 
 namespace oxbow::test {
 namespace {

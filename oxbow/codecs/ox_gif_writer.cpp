@@ -1,10 +1,10 @@
-#include "oxbow/backend/ox_gif_writer.h"
+#include "oxbow/codecs/ox_gif_writer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "oxbow/backend/ox_palette_quantizer.h"
+#include "oxbow/codecs/ox_palette_quantizer.h"
 
 namespace oxbow {
 namespace {

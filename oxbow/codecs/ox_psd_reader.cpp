@@ -1,10 +1,10 @@
-#include "oxbow/backend/ox_psd_reader.h"
+#include "oxbow/codecs/ox_psd_reader.h"
 
 #include <cstring>
 #include <vector>
 
-#include "oxbow/backend/ox_byte_reader.h"
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_byte_reader.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {

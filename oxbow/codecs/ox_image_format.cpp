@@ -1,4 +1,4 @@
-#include "oxbow/backend/ox_image_format.h"
+#include "oxbow/codecs/ox_image_format.h"
 
 #include <cstring>
 

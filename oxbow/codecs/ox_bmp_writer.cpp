@@ -1,9 +1,9 @@
-#include "oxbow/backend/ox_bmp_writer.h"
+#include "oxbow/codecs/ox_bmp_writer.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {

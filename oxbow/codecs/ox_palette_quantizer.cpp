@@ -1,11 +1,11 @@
-#include "oxbow/backend/ox_palette_quantizer.h"
+#include "oxbow/codecs/ox_palette_quantizer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <unordered_map>
 
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {

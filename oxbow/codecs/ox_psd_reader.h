@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oxbow/backend/ox_decoded_image.h"
+#include "oxbow/codecs/ox_decoded_image.h"
 
 namespace oxbow {
 

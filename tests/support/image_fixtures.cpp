@@ -11,7 +11,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow::test {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct Scratch {
   std::filesystem::path path;
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ox_backend_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "ox_images_XXXXXX").string();
     if (mkdtemp(pattern.data())) path = pattern;
   }
   ~Scratch() {
@@ -84,18 +84,6 @@ ToxDecodedImage GradientStraight() {
                           {uint8_t(p.r), uint8_t(p.g), uint8_t(p.b), uint8_t(p.a)});
     }
   return image;
-}
-
-std::filesystem::path GradientPng() {
-  const std::filesystem::path file = ScratchFolder() / "gradient.png";
-  if (std::filesystem::exists(file)) return file;
-  const std::filesystem::path raw = ScratchFolder() / "gradient.rgba";
-  WriteBytes(raw, GradientStraight().pixels);
-  RunTool("/usr/bin/python3", "-c \"import sys; from PIL import Image; Image.frombytes('RGBA', (" +
-                                  std::to_string(kWidth) + "," + std::to_string(kHeight) +
-                                  "), open(sys.argv[1],'rb').read()).save(sys.argv[2])\" '" +
-                                  raw.string() + "' '" + file.string() + "'");
-  return file;
 }
 
 bool ReadWithPillow(const std::filesystem::path& file, ToxDecodedImage& straight) {

@@ -1,9 +1,9 @@
-#include "oxbow/backend/ox_tga_reader.h"
+#include "oxbow/codecs/ox_tga_reader.h"
 
 #include <cstring>
 #include <vector>
 
-#include "oxbow/backend/ox_pixel_alpha.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {

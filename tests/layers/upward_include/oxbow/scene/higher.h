@@ -1,0 +1,2 @@
+// A scene header.
+#pragma once

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""Makes the pictures the tests read, with independent writers (ImageMagick, Pillow, OpenJPEG,
+libicns), into a fresh FOLDER: make_test_pictures.py FOLDER
+
+CTest runs this once before the tests that read them; the file names are what they ask for.
+"""
+import os
+import shutil
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+from PIL import Image
+
+CONVERT = '/usr/bin/convert'
+OPJ_COMPRESS = '/usr/bin/opj_compress'
+PNG2ICNS = '/usr/bin/png2icns'
+SQUARE_SIDES = (16, 32, 40, 48, 128, 256, 512)
+
+
+def gradient():
+    """37 × 23 with a transparent top-left corner and a half-transparent bottom-right corner:
+    the colours of GradientPixel in image_fixtures.cpp."""
+    image = Image.new('RGBA', (37, 23))
+    image.putdata([(x * 7, y * 11, 100 + x + y,
+                    0 if x < 6 and y < 5 else 128 if x >= 30 and y >= 17 else 255)
+                   for y in range(23) for x in range(37)])
+    return image
+
+
+def square(side):
+    """A gradient with a transparent top-left quarter."""
+    image = Image.new('RGBA', (side, side))
+    image.putdata([(x * 255 // (side - 1), y * 255 // (side - 1), 90,
+                    0 if x < side // 4 and y < side // 4 else 255)
+                   for y in range(side) for x in range(side)])
+    return image
+
+
+def quadrants_pam(with_alpha):
+    """32 × 32 quadrants of opaque red, green and blue and a half-transparent orange (white when
+    opaque): the pixels of ReferencePixel in test_default_filter.cpp."""
+    def pixel(x, y):
+        if y < 16:
+            return (255, 0, 0, 255) if x < 16 else (0, 255, 0, 255)
+        if x < 16:
+            return (0, 0, 255, 255)
+        return (200, 100, 50, 128) if with_alpha else (255, 255, 255, 255)
+    depth = 4 if with_alpha else 3
+    header = 'P7\nWIDTH 32\nHEIGHT 32\nDEPTH %d\nMAXVAL 255\nTUPLTYPE %s\nENDHDR\n' % (
+        depth, 'RGB_ALPHA' if with_alpha else 'RGB')
+    return header.encode() + bytes(c for y in range(32) for x in range(32)
+                                   for c in pixel(x, y)[:depth])
+
+
+def pillow_save(source, mode, compression):
+    return lambda out: Image.open(source).convert(mode).save(out, compression=compression)
+
+
+def convert(name, *arguments, output=None):
+    """ImageMagick writing Name; Output names it with a format prefix ("PNG32:x.png")."""
+    return name, [CONVERT, *arguments, output or name]
+
+
+def first_pictures():
+    """Pictures drawn here, which the commands start from."""
+    gradient().save('gradient.png')
+    for side in SQUARE_SIDES:
+        square(side).save('square%d.png' % side)
+    with open('quadrants.pam', 'wb') as f:
+        f.write(quadrants_pam(True))
+    with open('quadrants-opaque.pam', 'wb') as f:
+        f.write(quadrants_pam(False))
+    with open('garbage.png', 'w') as f:
+        f.write('not a picture at all')
+    Image.new('RGB', (12000, 9000), (200, 30, 40)).save('hundred.jpg', quality=50)
+
+
+def gradient_writers():
+    """(output, command or function of the output name), all from gradient.png."""
+    g = 'gradient.png'
+    jobs = [
+        convert('plain.png', g),
+        convert('deep.png', g, '-depth', '16', output='PNG64:deep.png'),
+        convert('photo.jpg', g, '-background', 'white', '-flatten', '-quality', '92'),
+        convert('frames.gif', g),
+        convert('alpha.bmp', g),
+        convert('opaque.bmp', g, '-alpha', 'off', output='BMP3:opaque.bmp'),
+        # ImageMagick's TGA rows contradict their origin flag, so Pillow writes these.
+        ('alpha.tga', pillow_save(g, 'RGBA', 'raw')),
+        ('rle.tga', pillow_save(g, 'RGBA', 'tga_rle')),
+        ('opaque.tga', pillow_save(g, 'RGB', 'raw')),
+        ('gray.tga', pillow_save(g, 'L', 'tga_rle')),
+        ('mapped.tga', pillow_save(g, 'P', 'raw')),
+        convert('alpha.tif', g),
+        convert('lzw.tiff', g, '-compress', 'LZW'),
+        convert('rgba-rle.psd', g, '-compress', 'RLE'),
+        convert('rgba-raw.psd', g, '-compress', 'None'),
+        convert('rgba16-rle.psd', g, '-depth', '16', '-compress', 'RLE'),
+        convert('rgba16-raw.psd', g, '-depth', '16', '-compress', 'None'),
+        ('rgba.jp2', [OPJ_COMPRESS, '-i', g, '-o', 'rgba.jp2', '-n', '3']),
+        ('rgba.j2k', [OPJ_COMPRESS, '-i', g, '-o', 'rgba.j2k', '-n', '3']),
+        ('subsampled.jp2', [OPJ_COMPRESS, '-i', g, '-o', 'subsampled.jp2', '-n', '3', '-s', '2,2']),
+    ]
+    # ImageMagick's own reader of these variants is off, so each has a PNG twin made with the
+    # same options.
+    for name, options in [('rgb-rle.psd', ['-alpha', 'off', '-compress', 'RLE']),
+                          ('gray-rle.psd', ['-colorspace', 'Gray', '-compress', 'RLE']),
+                          ('gray16-raw.psd', ['-colorspace', 'Gray', '-alpha', 'off', '-depth',
+                                              '16', '-compress', 'None']),
+                          ('cmyk-rle.psd', ['-alpha', 'off', '-colorspace', 'CMYK', '-compress',
+                                            'RLE']),
+                          ('cmyka-raw.psd', ['-colorspace', 'CMYK', '-compress', 'None'])]:
+        jobs += [convert(name, g, *options), convert(name + '.png', g, *options)]
+    for depth in ('8', '16'):
+        jobs.append(convert('gray%s.pgm' % depth, g, '-alpha', 'off', '-colorspace', 'Gray',
+                            '-depth', depth))
+    return jobs
+
+
+def other_writers():
+    """Pictures of their own for thumbnails, icon families, the image filter and the
+    command-line tool."""
+    stripes = ['-size', '800x800', 'pattern:VERTICAL2', '-quality', '100', '-sampling-factor',
+               '1x1']
+    jobs = [
+        convert('large.jpg', '-size', '3000x2000', 'gradient:navy-orange'),
+        convert('wide.png', '-size', '400x200', 'gradient:red-blue'),
+        convert('wide.jpg', '-size', '400x200', 'gradient:red-blue'),
+        convert('tall.psd', '-size', '200x400', 'gradient:red-blue'),
+        convert('small.png', '-size', '37x23', 'gradient:red-blue'),
+        convert('narrow.jpg', '-size', '1000x3', 'gradient:red-blue'),
+        convert('navy-orange.jpg', '-size', '300x200', 'gradient:navy-orange'),
+        convert('stripes.png', *stripes),
+        convert('stripes.jpg', *stripes),
+        convert('plasma.jpg', '-size', '300x200', 'plasma:fractal', '-seed', '3'),
+        convert('red-blue.jpg', '-size', '2400x1200', 'gradient:red-blue'),
+        convert('green.png', '-size', '300x300', 'xc:green'),
+        convert('orange.png', '-size', '64x64', 'xc:orange'),
+        # Left half red, right half blue.
+        convert('halves.png', '-size', '300x400', 'xc:red', '-size', '300x400', 'xc:blue',
+                '+append'),
+        convert('halves-square.png', '-size', '128x256', 'xc:red', '-size', '128x256', 'xc:blue',
+                '+append', output='PNG32:halves-square.png'),
+        # Without a gamma chunk, which some readers apply to the colour.
+        convert('quadrants.png', 'quadrants.pam', '-define', 'png:exclude-chunks=all',
+                output='PNG32:quadrants.png'),
+    ]
+    families = {'packed.icns': (16, 32, 48, 128), 'large.icns': (128, 256, 512)}
+    families.update({'square%d.icns' % side: (side,) for side in (16, 32, 48, 128)})
+    for name, sides in families.items():
+        jobs.append((name, [PNG2ICNS, name] + ['square%d.png' % side for side in sides]))
+    return jobs
+
+
+def derived_writers():
+    """Pictures made from what the writers above made."""
+    q, opaque = 'quadrants.pam', 'quadrants-opaque.pam'
+    jobs = [
+        ('gray8.jp2', [OPJ_COMPRESS, '-n', '3', '-i', 'gray8.pgm', '-o', 'gray8.jp2']),
+        ('gray16.jp2', [OPJ_COMPRESS, '-n', '3', '-i', 'gray16.pgm', '-o', 'gray16.jp2']),
+        convert('quadrants.bmp', q, output='BMP:quadrants.bmp'),
+        convert('quadrants.tif', q),
+        convert('quadrants.tiff', q),
+        convert('quadrants.psd', q),
+        # As with the gradient, Pillow writes the TGA.
+        ('quadrants.tga', lambda out: Image.open('quadrants.png').save(out)),
+        convert('quadrants.gif', opaque),
+        convert('quadrants.jpg', opaque, '-quality', '95'),
+        convert('quadrants.jpeg', opaque, '-quality', '95'),
+        ('quadrants.jp2', [OPJ_COMPRESS, '-i', 'quadrants.png', '-o', 'quadrants.jp2']),
+        ('quadrants.icns', [PNG2ICNS, 'quadrants.icns', 'quadrants.png']),
+        ('halves.jp2', [OPJ_COMPRESS, '-i', 'halves.png', '-o', 'halves.jp2']),
+        ('halves-square.icns', [PNG2ICNS, 'halves-square.icns', 'halves-square.png']),
+    ]
+    # True colour: a two-colour picture would otherwise become an indexed PSD.
+    for extension in ('jpg', 'jpeg', 'gif', 'tif', 'tiff', 'psd', 'bmp', 'tga'):
+        jobs.append(convert('halves.' + extension, 'halves.png', '-type', 'TrueColor'))
+    return jobs
+
+
+def run(job):
+    """None, or what went wrong."""
+    name, how = job
+    try:
+        if callable(how):
+            how(name)
+            return None
+        done = subprocess.run(how, capture_output=True, text=True)
+        if done.returncode == 0 and os.path.exists(name):
+            return None
+        return '%s: %s failed (%d)\n%s%s' % (name, ' '.join(how), done.returncode, done.stdout,
+                                            done.stderr)
+    except (OSError, ValueError) as error:
+        return '%s: %s' % (name, error)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_test_pictures.py FOLDER')
+    folder = os.path.abspath(sys.argv[1])
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    os.chdir(folder)
+    first_pictures()
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        for stage in (gradient_writers() + other_writers(), derived_writers()):
+            errors = [e for e in pool.map(run, stage) if e]
+            if errors:
+                sys.exit('\n'.join(errors))
+    print('%d pictures in %s' % (len(os.listdir(folder)), folder))
+
+
+if __name__ == '__main__':
+    main()

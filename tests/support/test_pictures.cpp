@@ -1,0 +1,16 @@
+#include "test_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace oxbow::test {
+
+std::filesystem::path TestPicture(const std::string& name) {
+  const std::filesystem::path file = std::filesystem::path(OX_TEST_PICTURES_DIR) / name;
+  if (!std::filesystem::exists(file))
+    ADD_FAILURE()
+        << file.string()
+        << " is missing: CTest makes the test pictures first (ctest -R make_test_pictures)";
+  return file;
+}
+
+}  // namespace oxbow::test
