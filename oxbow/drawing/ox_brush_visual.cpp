@@ -9,7 +9,7 @@ const ToxClassInfo& ToxVisual::StaticClass() {
   // Visual objects are scene components. The reference is published but not yet streamed:
   // writing it by name waits for the scene layer's visual objects.
   static const auto info =
-      ToxClassBuilder<ToxVisual>("ToxVisual")
+      ToxClassBuilder<ToxVisual>()
           .Creatable()
           .Component(
               "VisualObject",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "oxbow/classes/ox_class_info.h"
 #include "oxbow/classes/ox_text_form.h"
 #include "oxbow/scene/ox_scene_classes.h"
 #include "oxbow/scene/ox_visual_object.h"

@@ -1,0 +1,48 @@
+#include "oxbow/classes/ox_enum_info.h"
+
+#include <cassert>
+
+#include "oxbow/classes/ox_unicode.h"
+
+namespace oxbow {
+
+namespace {
+
+bool IsIdentifier(std::string_view text) {
+  auto letter = [](char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !letter(text.front())) return false;
+  for (char c : text)
+    if (!letter(c) && !digit(c)) return false;
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+int ToxEnumInfo::IndexOf(std::string_view name) const {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SameText(names[i], name)) return static_cast<int>(i);
+  return -1;
+}
+
+ToxEnumInfo detail::EnumInfoFromList(std::string_view list) {
+  ToxEnumInfo info;
+  while (!Trimmed(list).empty()) {  // a trailing comma ends the list too
+    const size_t comma = list.find(',');
+    const std::string_view name = Trimmed(list.substr(0, comma));
+    // An explicit value ("a = 2") would part the ordinals from the names.
+    assert(IsIdentifier(name) && "OX_ENUM takes plain enumerator names");
+    info.names.emplace_back(name);
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
+  return info;
+}
+
+}  // namespace oxbow
