@@ -233,7 +233,7 @@ class ToxClassBuilder {
   }
 
   std::unique_ptr<const ToxClassInfo> Build() {
-    return std::make_unique<const ToxClassInfo>(std::string(C::kClassName),
+    return std::make_unique<const ToxClassInfo>(std::string(C::StaticClassName()),
                                                 &C::inherited::StaticClass(), std::move(factory_),
                                                 std::move(properties_));
   }

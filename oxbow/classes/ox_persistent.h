@@ -17,14 +17,16 @@ class ToxFiler;
 // Declares a class's reflection entry points: its stream name (the class name itself), its
 // parent, and StaticClass, which the .cpp defines with ToxClassBuilder. Leaves the access at
 // public. Every streamable class declares it, directly in its own body.
-#define OX_CLASS(ClassName, ParentName)                      \
- public:                                                     \
-  using inherited = ParentName;                              \
-  using ReflectedClass = ClassName;                          \
-  static constexpr std::string_view kClassName = #ClassName; \
-  static const ::oxbow::ToxClassInfo& StaticClass();         \
-  const ::oxbow::ToxClassInfo& ClassInfo() const override {  \
-    return StaticClass();                                    \
+#define OX_CLASS(ClassName, ParentName)                     \
+ public:                                                    \
+  using inherited = ParentName;                             \
+  using ReflectedClass = ClassName;                         \
+  static constexpr std::string_view StaticClassName() {     \
+    return #ClassName;                                      \
+  }                                                         \
+  static const ::oxbow::ToxClassInfo& StaticClass();        \
+  const ::oxbow::ToxClassInfo& ClassInfo() const override { \
+    return StaticClass();                                   \
   }
 
 // Raised by Assign between classes that cannot take each other's values.

@@ -21,10 +21,14 @@ class ForgetfulNode : public SampleNode {
   using SampleNode::SampleNode;
 };
 
-// Names a parent it does not derive from.
+// Names a parent it does not derive from, so it can have no table of its own.
 class MisplacedNode : public SampleNode {
   OX_CLASS(MisplacedNode, SampleForm)
 };
+
+const ToxClassInfo& MisplacedNode::StaticClass() {
+  return SampleNode::StaticClass();
+}
 
 // Redeclares Width with another default, adds Volume and a read-only Decibels.
 class LoudNode : public SampleNode {
