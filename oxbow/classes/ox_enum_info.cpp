@@ -1,21 +1,10 @@
 #include "oxbow/classes/ox_enum_info.h"
 
-#include <cassert>
-
 #include "oxbow/classes/ox_unicode.h"
 
 namespace oxbow {
 
 namespace {
-
-bool IsIdentifier(std::string_view text) {
-  auto letter = [](char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || !letter(text.front())) return false;
-  for (char c : text)
-    if (!letter(c) && !digit(c)) return false;
-  return true;
-}
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -36,10 +25,7 @@ ToxEnumInfo detail::EnumInfoFromList(std::string_view list) {
   ToxEnumInfo info;
   while (!Trimmed(list).empty()) {  // a trailing comma ends the list too
     const size_t comma = list.find(',');
-    const std::string_view name = Trimmed(list.substr(0, comma));
-    // An explicit value ("a = 2") would part the ordinals from the names.
-    assert(IsIdentifier(name) && "OX_ENUM takes plain enumerator names");
-    info.names.emplace_back(name);
+    info.names.emplace_back(Trimmed(list.substr(0, comma)));
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
   }
   return info;

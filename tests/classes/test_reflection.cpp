@@ -82,7 +82,13 @@ TEST(EnumInfo, NamesAreTheEnumeratorsInOrder) {
       {"only", {"only"}},
       {"x, y,", {"x", "y"}},  // a trailing comma
   };
-  for (const auto& c : cases) EXPECT_EQ(detail::EnumInfoFromList(c.list).names, c.names) << c.list;
+  for (const auto& c : cases) {
+    EXPECT_TRUE(detail::IsPlainEnumeratorList(c.list)) << c.list;
+    EXPECT_EQ(detail::EnumInfoFromList(c.list).names, c.names) << c.list;
+  }
+  // What OX_ENUM refuses when compiling: the names would not match the ordinals.
+  for (const char* list : {"", "a = 2", "a, b = 5", "a b", "a,,b", "1a", ", a"})
+    EXPECT_FALSE(detail::IsPlainEnumeratorList(list)) << list;
 
   const ToxEnumInfo& align = EnumInfoOf<SampleAlign>();
   EXPECT_EQ(align.names, (std::vector<std::string>{"saNone", "saTop", "saClient"}));
