@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "oxbow/classes/ox_named_colors.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/drawing/ox_color.h"
-#include "oxbow/drawing/ox_named_colors.h"
 
 namespace oxbow {
 

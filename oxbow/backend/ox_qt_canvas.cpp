@@ -59,7 +59,7 @@ class ToxQtCanvas::Session {
 };
 
 const ToxClassInfo& ToxQtCanvas::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxQtCanvas>("ToxQtCanvas").Build();
+  static const auto info = ToxClassBuilder<ToxQtCanvas>().Build();
   return *info;
 }
 

@@ -38,6 +38,13 @@ WideString ValueToWide(const ToxValue& value) {
   Mismatch("a text", value);
 }
 
+ToxColor ValueToColor(const ToxValue& value) {
+  // Only the text form: colours stream as texts, and a number in a stream is no colour.
+  if (auto s = std::get_if<std::string>(&value))
+    if (std::optional<ToxColor> color = ReadColorText(*s)) return *color;
+  Mismatch("a colour text", value);
+}
+
 int64_t ValueToEnum(const ToxValue& value, const ToxEnumInfo& names) {
   if (auto id = std::get_if<ToxIdent>(&value)) {
     int index = names.IndexOf(id->name);

@@ -1,13 +1,17 @@
-// Declares a class's property table next to the class:
+// Declares a class's property table next to the class. The class states its name and parent
+// once, with OX_CLASS in its header; the .cpp builds the table:
 //
 //   const ToxClassInfo& ToxBounds::StaticClass() {
-//     static const auto info = ToxClassBuilder<ToxBounds>("ToxBounds")
+//     static const auto info = ToxClassBuilder<ToxBounds>()
 //         .Float("Left", &ToxBounds::Left, &ToxBounds::SetLeft).NotStored()
 //         .Build();
 //     return *info;
 //   }
 //
-// Getters and setters are member functions or lambdas taking (const C&) and (C&, T).
+// Only the class itself can make its builder, and only a class that declares OX_CLASS itself
+// has one, so a class can neither stream under another's name nor forget its own.
+// Getters and setters are member functions or lambdas taking (const C&) and (C&, T); a setter
+// given as nullptr publishes a read-only property.
 #pragma once
 
 #include <concepts>
@@ -18,6 +22,7 @@
 #include <type_traits>
 
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_color_text.h"
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/classes/ox_persistent.h"
 
@@ -32,6 +37,7 @@ double ValueToFloat(const ToxValue& value);
 bool ValueToBoolean(const ToxValue& value);
 std::string ValueToString(const ToxValue& value);
 WideString ValueToWide(const ToxValue& value);
+ToxColor ValueToColor(const ToxValue& value);
 int64_t ValueToEnum(const ToxValue& value, const ToxEnumInfo& names);
 uint64_t ValueToSet(const ToxValue& value, const ToxEnumInfo& names);
 ToxValue EnumToValue(int64_t ordinal, const ToxEnumInfo& names);
@@ -40,11 +46,9 @@ ToxValue SetToValue(uint64_t mask, const ToxEnumInfo& names);
 
 }  // namespace detail
 
-template <class C>
+template <ToxReflectedClass C>
 class ToxClassBuilder {
  public:
-  explicit ToxClassBuilder(std::string name) : name_(std::move(name)) {}
-
   // The class can be created by name: new C(owner) for components, new C() otherwise.
   ToxClassBuilder& Creatable() {
     if constexpr (std::is_constructible_v<C, ToxComponent*>)
@@ -61,14 +65,14 @@ class ToxClassBuilder {
     p.get = [get](const ToxPersistent& o) -> ToxValue {
       return static_cast<int64_t>(std::invoke(get, Self(o)));
     };
-    p.set = [set, pname = p.name](ToxPersistent& o, const ToxValue& v) {
+    SetWith(p, set, [pname = p.name](const ToxValue& v) {
       int64_t i = detail::ValueToInteger(v);
       if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
           (i > 0 &&
            static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
         detail::ThrowOutOfRange(pname);
-      std::invoke(set, Self(o), static_cast<T>(i));
-    };
+      return static_cast<T>(i);
+    });
     return *this;
   }
 
@@ -79,9 +83,7 @@ class ToxClassBuilder {
     p.get = [get](const ToxPersistent& o) -> ToxValue {
       return static_cast<double>(std::invoke(get, Self(o)));
     };
-    p.set = [set](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), static_cast<T>(detail::ValueToFloat(v)));
-    };
+    SetWith(p, set, [](const ToxValue& v) { return static_cast<T>(detail::ValueToFloat(v)); });
     return *this;
   }
 
@@ -91,9 +93,7 @@ class ToxClassBuilder {
     p.get = [get](const ToxPersistent& o) -> ToxValue {
       return static_cast<bool>(std::invoke(get, Self(o)));
     };
-    p.set = [set](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), detail::ValueToBoolean(v));
-    };
+    SetWith(p, set, detail::ValueToBoolean);
     return *this;
   }
 
@@ -103,9 +103,7 @@ class ToxClassBuilder {
     p.get = [get](const ToxPersistent& o) -> ToxValue {
       return std::string(std::invoke(get, Self(o)));
     };
-    p.set = [set](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), detail::ValueToString(v));
-    };
+    SetWith(p, set, detail::ValueToString);
     return *this;
   }
 
@@ -115,39 +113,51 @@ class ToxClassBuilder {
     p.get = [get](const ToxPersistent& o) -> ToxValue {
       return WideString(std::invoke(get, Self(o)));
     };
-    p.set = [set](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), detail::ValueToWide(v));
-    };
+    SetWith(p, set, detail::ValueToWide);
     return *this;
   }
 
-  // Names must outlive the class info (a static table next to the enumeration).
+  // A ToxColor, valued as its text: gives "#AARRGGBB", takes any text ReadColorText reads.
   template <class G, class S>
-  ToxClassBuilder& Enum(std::string name, const ToxEnumInfo& names, G get, S set) {
+  ToxClassBuilder& Color(std::string name, G get, S set) {
+    static_assert(std::same_as<Result<G>, ToxColor>, "a colour property gets a ToxColor");
+    auto& p = Add(std::move(name), ToxPropKind::Color);
+    p.get = [get](const ToxPersistent& o) -> ToxValue {
+      return ColorToString(std::invoke(get, Self(o)));
+    };
+    SetWith(p, set, detail::ValueToColor);
+    return *this;
+  }
+
+  // An enumeration declared with OX_ENUM; its value names come with it.
+  template <class G, class S>
+  ToxClassBuilder& Enum(std::string name, G get, S set) {
     using T = Result<G>;
+    static_assert(ToxNamedEnum<T>, "an enumeration property needs an OX_ENUM enumeration");
+    const ToxEnumInfo& names = EnumInfoOf<T>();
     auto& p = Add(std::move(name), ToxPropKind::Enum);
     p.enum_info = &names;
     p.get = [get, &names](const ToxPersistent& o) -> ToxValue {
       return detail::EnumToValue(static_cast<int64_t>(std::invoke(get, Self(o))), names);
     };
-    p.set = [set, &names](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), static_cast<T>(detail::ValueToEnum(v, names)));
-    };
+    SetWith(p, set,
+            [&names](const ToxValue& v) { return static_cast<T>(detail::ValueToEnum(v, names)); });
     return *this;
   }
 
-  // The getter gives a bit mask: bit i is member i of Names.
-  template <class G, class S>
-  ToxClassBuilder& Set(std::string name, const ToxEnumInfo& names, G get, S set) {
+  // A set of members of the OX_ENUM enumeration E; the getter gives a bit mask, bit i for
+  // member i.
+  template <ToxNamedEnum E, class G, class S>
+  ToxClassBuilder& Set(std::string name, G get, S set) {
     using T = Result<G>;
+    const ToxEnumInfo& names = EnumInfoOf<E>();
     auto& p = Add(std::move(name), ToxPropKind::Set);
     p.enum_info = &names;
     p.get = [get, &names](const ToxPersistent& o) -> ToxValue {
       return detail::SetToValue(static_cast<uint64_t>(std::invoke(get, Self(o))), names);
     };
-    p.set = [set, &names](ToxPersistent& o, const ToxValue& v) {
-      std::invoke(set, Self(o), static_cast<T>(detail::ValueToSet(v, names)));
-    };
+    SetWith(p, set,
+            [&names](const ToxValue& v) { return static_cast<T>(detail::ValueToSet(v, names)); });
     return *this;
   }
 
@@ -208,7 +218,11 @@ class ToxClassBuilder {
     Last().default_value = std::move(value);
     return *this;
   }
-  ToxClassBuilder& DefaultIdent(std::string name) { return Default(ToxIdent{std::move(name)}); }
+  // The default of an enumeration property, by value.
+  template <ToxNamedEnum E>
+  ToxClassBuilder& Default(E value) {
+    return Default(detail::EnumToValue(value, EnumInfoOf<E>()));
+  }
   ToxClassBuilder& StoredIf(std::function<bool(const C&)> condition) {
     Last().stored = [condition](const ToxPersistent& o) { return condition(Self(o)); };
     return *this;
@@ -219,16 +233,30 @@ class ToxClassBuilder {
   }
 
   std::unique_ptr<const ToxClassInfo> Build() {
-    return std::make_unique<const ToxClassInfo>(std::move(name_), &C::inherited::StaticClass(),
-                                                std::move(factory_), std::move(properties_));
+    return std::make_unique<const ToxClassInfo>(std::string(C::StaticClassName()),
+                                                &C::inherited::StaticClass(), std::move(factory_),
+                                                std::move(properties_));
   }
 
  private:
+  friend C;
+  ToxClassBuilder() = default;
+
   template <class G>
   using Result = std::remove_cvref_t<std::invoke_result_t<G, const C&>>;
 
   static const C& Self(const ToxPersistent& o) { return static_cast<const C&>(o); }
   static C& Self(ToxPersistent& o) { return static_cast<C&>(o); }
+
+  // Publishes the setter unless it is nullptr (a read-only property); Convert turns a value
+  // into a T or raises ToxPropertyError.
+  template <class S, class Convert>
+  static void SetWith(ToxPropertyInfo& p, S set, Convert convert) {
+    if constexpr (!std::is_null_pointer_v<S>)
+      p.set = [set, convert](ToxPersistent& o, const ToxValue& v) {
+        std::invoke(set, Self(o), convert(v));
+      };
+  }
 
   ToxPropertyInfo& Add(std::string name, ToxPropKind kind) {
     properties_.push_back({});
@@ -238,7 +266,6 @@ class ToxClassBuilder {
   }
   ToxPropertyInfo& Last() { return properties_.back(); }
 
-  std::string name_;
   ToxClassInfo::Factory factory_;
   std::vector<ToxPropertyInfo> properties_;
 };

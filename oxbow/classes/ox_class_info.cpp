@@ -1,16 +1,33 @@
 #include "oxbow/classes/ox_class_info.h"
 
 #include <algorithm>
+#include <cassert>
 #include <mutex>
+#include <utility>
 
+#include "oxbow/classes/ox_color_text.h"
 #include "oxbow/classes/ox_persistent.h"
 
 namespace oxbow {
 
-int ToxEnumInfo::IndexOf(std::string_view name) const {
-  for (size_t i = 0; i < names.size(); ++i)
-    if (SameText(names[i], name)) return static_cast<int>(i);
-  return -1;
+bool ToxPropertyInfo::IsScalar() const {
+  switch (kind) {
+    case ToxPropKind::Integer:
+    case ToxPropKind::Float:
+    case ToxPropKind::Boolean:
+    case ToxPropKind::Enum:
+    case ToxPropKind::Set:
+    case ToxPropKind::String:
+    case ToxPropKind::WideString:
+    case ToxPropKind::Color:
+      return true;
+    case ToxPropKind::Object:
+    case ToxPropKind::Component:
+    case ToxPropKind::Event:
+    case ToxPropKind::Collection:
+      break;
+  }
+  return false;
 }
 
 bool ToxPropertyInfo::IsDefault(const ToxPersistent& instance) const {
@@ -25,6 +42,12 @@ bool ToxPropertyInfo::IsDefault(const ToxPersistent& instance) const {
     };
     return as_float(value) == as_float(*default_value);
   }
+  if (kind == ToxPropKind::Color) {
+    // A default given by name or in lower case still means the colour.
+    auto a = std::get_if<std::string>(&value);
+    auto b = std::get_if<std::string>(&*default_value);
+    return a && b && ReadColorText(*a) == ReadColorText(*b);
+  }
   if (kind == ToxPropKind::Enum || kind == ToxPropKind::Set) {
     if (auto a = std::get_if<ToxIdent>(&value))
       if (auto b = std::get_if<ToxIdent>(&*default_value)) return SameText(a->name, b->name);
@@ -37,7 +60,27 @@ ToxClassInfo::ToxClassInfo(std::string name, const ToxClassInfo* parent, Factory
     : name_(std::move(name)),
       parent_(parent),
       factory_(std::move(factory)),
-      properties_(std::move(properties)) {}
+      properties_(std::move(properties)) {
+  if (parent_) all_ = parent_->all_;
+  for (const ToxPropertyInfo& p : properties_) {
+    auto same = std::find_if(all_.begin(), all_.end(),
+                             [&](const ToxPropertyInfo* q) { return SameText(q->name, p.name); });
+    if (same == all_.end()) {
+      all_.push_back(&p);
+      continue;
+    }
+    // Two declarations of one name in one class would leave one of them unreachable.
+    assert(std::none_of(std::as_const(properties_).data(), &p,
+                        [&](const ToxPropertyInfo& q) { return SameText(q.name, p.name); }) &&
+           "a property declared twice in one class");
+    *same = &p;
+  }
+  by_name_ = all_;
+  std::sort(by_name_.begin(), by_name_.end(),
+            [](const ToxPropertyInfo* a, const ToxPropertyInfo* b) {
+              return CompareText(a->name, b->name) < 0;
+            });
+}
 
 bool ToxClassInfo::InheritsFrom(const ToxClassInfo& other) const {
   for (const ToxClassInfo* c = this; c; c = c->parent_)
@@ -46,24 +89,11 @@ bool ToxClassInfo::InheritsFrom(const ToxClassInfo& other) const {
 }
 
 const ToxPropertyInfo* ToxClassInfo::FindProperty(std::string_view name) const {
-  for (const ToxClassInfo* c = this; c; c = c->parent_)
-    for (const ToxPropertyInfo& p : c->properties_)
-      if (SameText(p.name, name)) return &p;
-  return nullptr;
-}
-
-std::vector<const ToxPropertyInfo*> ToxClassInfo::AllProperties() const {
-  std::vector<const ToxPropertyInfo*> result =
-      parent_ ? parent_->AllProperties() : std::vector<const ToxPropertyInfo*>{};
-  for (const ToxPropertyInfo& p : properties_) {
-    auto same = std::find_if(result.begin(), result.end(),
-                             [&](const ToxPropertyInfo* q) { return SameText(q->name, p.name); });
-    if (same != result.end())
-      *same = &p;
-    else
-      result.push_back(&p);
-  }
-  return result;
+  auto found = std::lower_bound(
+      by_name_.begin(), by_name_.end(), name,
+      [](const ToxPropertyInfo* p, std::string_view n) { return CompareText(p->name, n) < 0; });
+  if (found == by_name_.end() || !SameText((*found)->name, name)) return nullptr;
+  return *found;
 }
 
 namespace {
@@ -97,6 +127,12 @@ const ToxClassInfo* FindClass(std::string_view name) {
   for (const ToxClassInfo* c : r.classes)
     if (SameText(c->Name(), name)) return c;
   return nullptr;
+}
+
+std::vector<const ToxClassInfo*> RegisteredClasses() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.classes;
 }
 
 }  // namespace oxbow

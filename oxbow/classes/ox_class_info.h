@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/classes/ox_value.h"
 
 namespace oxbow {
@@ -24,6 +25,7 @@ enum class ToxPropKind {
   Set,         // member identifiers; bit i of the value is member i
   String,      // UTF-8 text
   WideString,  // UTF-16 text
+  Color,       // a ToxColor, valued as its text "#AARRGGBB"
   Object,      // an owned sub-object, streamed through dotted paths ("Fill.Color")
   Component,   // a reference to another component, streamed by name
   Event,       // a handler, streamed by method name
@@ -36,13 +38,6 @@ class ToxPropertyError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The value names of an enumeration or of a set's members, in ordinal order.
-struct ToxEnumInfo {
-  std::vector<std::string> names;
-  // The ordinal of Name ignoring ASCII case, or -1.
-  int IndexOf(std::string_view name) const;
-};
-
 struct ToxPropertyInfo {
   std::string name;
   ToxPropKind kind = ToxPropKind::Integer;
@@ -50,7 +45,7 @@ struct ToxPropertyInfo {
 
   // Scalar kinds, and Event (the method name as ToxIdent, empty name when unbound).
   std::function<ToxValue(const ToxPersistent&)> get;
-  // Scalar kinds; raises ToxPropertyError for a value it cannot take.
+  // Scalar kinds, none when read-only; raises ToxPropertyError for a value it cannot take.
   std::function<void(ToxPersistent&, const ToxValue&)> set;
   // Object and Collection: the owned sub-object, never null.
   std::function<ToxPersistent*(ToxPersistent&)> object;
@@ -64,6 +59,8 @@ struct ToxPropertyInfo {
   std::optional<ToxValue> default_value;             // none: always written
   std::function<bool(const ToxPersistent&)> stored;  // none: stored
 
+  // Integer, Float, Boolean, Enum, Set, String, WideString and Color: one value through get/set.
+  bool IsScalar() const;
   bool IsStored(const ToxPersistent& instance) const { return !stored || stored(instance); }
   // True when the property has a declared default and the instance's value equals it.
   bool IsDefault(const ToxPersistent& instance) const;
@@ -73,6 +70,7 @@ class ToxClassInfo {
  public:
   using Factory = std::function<ToxPersistent*(ToxComponent* owner)>;
 
+  // Parent must be complete: the full property table is built here, once.
   ToxClassInfo(std::string name, const ToxClassInfo* parent, Factory factory,
                std::vector<ToxPropertyInfo> properties);
   ToxClassInfo(const ToxClassInfo&) = delete;
@@ -87,11 +85,11 @@ class ToxClassInfo {
   // cannot be created by name.
   ToxPersistent* Create(ToxComponent* owner) const { return factory_ ? factory_(owner) : nullptr; }
 
-  // Own properties first, then the ancestors'; names compare ignoring ASCII case.
-  const ToxPropertyInfo* FindProperty(std::string_view name) const;
   // Every property in stream order: ancestors' first; a redeclared property takes the place of
   // the ancestor's.
-  std::vector<const ToxPropertyInfo*> AllProperties() const;
+  const std::vector<const ToxPropertyInfo*>& AllProperties() const { return all_; }
+  // From AllProperties; names compare ignoring ASCII case.
+  const ToxPropertyInfo* FindProperty(std::string_view name) const;
   const std::vector<ToxPropertyInfo>& OwnProperties() const { return properties_; }
 
  private:
@@ -99,11 +97,15 @@ class ToxClassInfo {
   const ToxClassInfo* parent_;
   Factory factory_;
   std::vector<ToxPropertyInfo> properties_;
+  std::vector<const ToxPropertyInfo*> all_;
+  std::vector<const ToxPropertyInfo*> by_name_;  // all_ ordered by CompareText
 };
 
 // The process-wide class registry: streams create classes by name through it.
 void RegisterClass(const ToxClassInfo& info);
 // Names compare ignoring ASCII case; null when not registered.
 const ToxClassInfo* FindClass(std::string_view name);
+// Every registered class, in the order of registration.
+std::vector<const ToxClassInfo*> RegisteredClasses();
 
 }  // namespace oxbow

@@ -7,7 +7,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxCollectionItem::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxCollectionItem>("ToxCollectionItem").Build();
+  static const auto info = ToxClassBuilder<ToxCollectionItem>().Build();
   return *info;
 }
 
@@ -27,7 +27,7 @@ void ToxCollectionItem::Changed() {
 }
 
 const ToxClassInfo& ToxCollection::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxCollection>("ToxCollection").Build();
+  static const auto info = ToxClassBuilder<ToxCollection>().Build();
   return *info;
 }
 

@@ -7,7 +7,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxComponent::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxComponent>("ToxComponent")
+  static const auto info = ToxClassBuilder<ToxComponent>()
                                .String("Name", &ToxComponent::Name, &ToxComponent::SetName)
                                .NotStored()  // the object header carries the name
                                .Integer("Tag", &ToxComponent::Tag, &ToxComponent::SetTag)

@@ -6,6 +6,16 @@
 
 namespace oxbow {
 
+namespace {
+
+// Why no component can be created by name of the class Info (null when not registered).
+std::string NotCreatedReason(const ToxClassInfo* info) {
+  if (!info) return "Class not registered";
+  return info->IsCreatable() ? "Not a component" : "Not creatable by name";
+}
+
+}  // namespace
+
 void ToxObjectReader::ReadRoot(ToxComponent& root) {
   root_ = &root;
   loaded_.clear();
@@ -24,14 +34,14 @@ void ToxObjectReader::ReadRoot(ToxComponent& root) {
   ReadChildren(root, 0);
 }
 
+void ToxObjectReader::Skipped(ToxSkipKind kind, std::string class_name, std::string property,
+                              std::string reason) const {
+  if (options_.on_skip)
+    options_.on_skip({kind, std::move(class_name), std::move(property), std::move(reason)});
+}
+
 void ToxObjectReader::CompleteLoading() {
-  for (const Fixup& f : fixups_) {
-    try {
-      f.property->set_component(*f.object, FindReferenced(f.name));
-    } catch (const std::exception&) {
-      // A reference that does not fit stays unset, like any property that cannot be read.
-    }
-  }
+  for (const Fixup& f : fixups_) SetReference(f);
   fixups_.clear();
   for (ToxComponent* c : loaded_) c->EndReading();
   for (ToxComponent* c : loaded_) {
@@ -42,6 +52,18 @@ void ToxObjectReader::CompleteLoading() {
     }
   }
   loaded_.clear();
+}
+
+void ToxObjectReader::SetReference(const Fixup& f) {
+  // A reference that does not fit stays unset, like any property that cannot be read.
+  try {
+    ToxComponent* referenced = FindReferenced(f.name);
+    f.target.Property()->set_component(*f.target.Object(), referenced);
+    if (!referenced)
+      Skipped(ToxSkipKind::BadValue, f.object->ClassName(), f.path, "No component named " + f.name);
+  } catch (const std::exception& e) {
+    Skipped(ToxSkipKind::BadValue, f.object->ClassName(), f.path, e.what());
+  }
 }
 
 ToxComponent* ToxObjectReader::FindReferenced(const std::string& name) const {
@@ -63,6 +85,7 @@ void ToxObjectReader::ReadComponent(ToxComponent& parent, int depth) {
   auto component = dynamic_cast<ToxComponent*>(created.get());
   if (!component) {
     created.reset();
+    Skipped(ToxSkipKind::UnknownClass, header.class_name, {}, NotCreatedReason(info));
     SkipObjectBody(depth);
     return;
   }
@@ -92,53 +115,48 @@ void ToxObjectReader::ReadProperties(ToxPersistent& object, ToxComponent* compon
 }
 
 void ToxObjectReader::ReadProperty(ToxPersistent& object, ToxComponent* component, int depth) {
-  std::string path = reader_.ReadPropertyName();
-  int64_t start = stream_.Position();
+  const std::string path = reader_.ReadPropertyName();
+  const int64_t start = stream_.Position();
+  const ToxPropertyHandle target(object, path);
+  if (!target) {
+    reader_.SkipValue();
+    Skipped(ToxSkipKind::UnknownProperty, object.ClassName(), path, "Unknown property");
+    return;
+  }
   try {
-    ReadPropertyValue(object, component, path, depth);
-  } catch (const std::exception&) {
-    // Unknown property or a value it cannot take: skip the value. A stream too broken to skip
-    // raises from SkipValue and ends the reading.
+    ReadPropertyValue(object, target, component, path, depth);
+  } catch (const std::exception& e) {
+    // A value the property cannot take: skip it. A stream too broken to skip raises from
+    // SkipValue and ends the reading.
     stream_.SetPosition(start);
     reader_.SkipValue();
+    Skipped(ToxSkipKind::BadValue, object.ClassName(), path, e.what());
   }
 }
 
-void ToxObjectReader::ReadPropertyValue(ToxPersistent& object, ToxComponent* component,
-                                        const std::string& path, int depth) {
-  ToxPropertyTarget target = ResolvePropertyPath(object, path);
-  if (!target) throw ToxPropertyError("Unknown property " + path);
-  if (!target.property) {
-    ToxDefinedProperty defined;
-    FindDefinedProperty(*target.object, target.defined_name, defined);
-    if (defined.binary) {
-      ToxMemoryStream payload(reader_.ReadBinary());
-      if (defined.read_binary) defined.read_binary(payload);
-    } else if (defined.read) {
-      defined.read(reader_);
-    } else {
-      throw ToxPropertyError("Property " + path + " cannot be read");
-    }
-    return;
-  }
-  const ToxPropertyInfo& p = *target.property;
+void ToxObjectReader::ReadPropertyValue(ToxPersistent& object, const ToxPropertyHandle& target,
+                                        ToxComponent* component, const std::string& path,
+                                        int depth) {
+  if (!target.Property()) return ReadDefinedProperty(target);
+  const ToxPropertyInfo& p = *target.Property();
   switch (p.kind) {
     case ToxPropKind::Collection:
-      ReadCollection(*p.object(*target.object), depth);
+      ReadCollection(*p.object(*target.Object()), depth);
       return;
     case ToxPropKind::Object:
       throw ToxPropertyError("Property " + path + " holds an object");
     case ToxPropKind::Component: {
       ToxValue value = ReadValue(reader_);
       if (std::holds_alternative<std::monostate>(value)) {
-        p.set_component(*target.object, nullptr);
+        p.set_component(*target.Object(), nullptr);
       } else if (auto id = std::get_if<ToxIdent>(&value)) {
         // Components may refer to ones stored after them: resolve when the tree is complete.
         // Collection items may be replaced while reading, so they resolve at once.
+        Fixup fixup{&object, target, path, id->name};
         if (component)
-          fixups_.push_back({target.object, &p, id->name});
+          fixups_.push_back(std::move(fixup));
         else
-          p.set_component(*target.object, FindReferenced(id->name));
+          SetReference(fixup);
       } else {
         throw ToxPropertyError("Property " + path + " needs a component name");
       }
@@ -148,11 +166,24 @@ void ToxObjectReader::ReadPropertyValue(ToxPersistent& object, ToxComponent* com
       std::string method = reader_.ReadIdent();
       std::any handler = root_->MethodAddress(method);
       if (!handler.has_value()) throw ToxPropertyError("Method " + method + " not found");
-      p.bind_event(*target.object, method, handler);
+      p.bind_event(*target.Object(), method, handler);
       return;
     }
     default:
-      p.set(*target.object, ReadValue(reader_));
+      target.Set(ReadValue(reader_));
+  }
+}
+
+void ToxObjectReader::ReadDefinedProperty(const ToxPropertyHandle& target) {
+  ToxDefinedProperty defined;
+  FindDefinedProperty(*target.Object(), target.DefinedName(), defined);
+  if (defined.binary) {
+    ToxMemoryStream payload(reader_.ReadBinary());
+    if (defined.read_binary) defined.read_binary(payload);
+  } else if (defined.read) {
+    defined.read(reader_);
+  } else {
+    throw ToxPropertyError("Property " + target.DefinedName() + " cannot be read");
   }
 }
 
@@ -187,11 +218,15 @@ std::string PeekRootClassName(ToxStream& stream) {
 ToxComponent* CreateComponentFromStream(ToxComponent* owner, ToxStream& stream,
                                         ToxReadOptions options) {
   try {
-    const ToxClassInfo* info = FindClass(PeekRootClassName(stream));
-    if (!info) return nullptr;
-    std::unique_ptr<ToxPersistent> created(info->Create(owner));
+    const std::string class_name = PeekRootClassName(stream);
+    const ToxClassInfo* info = FindClass(class_name);
+    std::unique_ptr<ToxPersistent> created(info ? info->Create(owner) : nullptr);
     auto component = dynamic_cast<ToxComponent*>(created.get());
-    if (!component) return nullptr;
+    if (!component) {
+      if (options.on_skip)
+        options.on_skip({ToxSkipKind::UnknownClass, class_name, {}, NotCreatedReason(info)});
+      return nullptr;
+    }
     ToxObjectReader(stream, options).ReadRoot(*component);
     created.release();
     return component;

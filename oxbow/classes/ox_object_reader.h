@@ -1,6 +1,7 @@
 // Reads a binary component stream into a component tree.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,25 @@
 
 namespace oxbow {
 
+// Something a reader left out of what it read.
+enum class ToxSkipKind {
+  UnknownClass,     // an object whose class is not registered or cannot be created by name
+  UnknownProperty,  // a property path that does not resolve
+  BadValue,         // a value the property cannot take (also an unresolved reference)
+};
+
+struct ToxReadSkip {
+  ToxSkipKind kind;
+  std::string class_name;  // the object being read, or the unknown class
+  std::string property;    // the property path; empty for an unknown class
+  std::string reason;
+};
+
 struct ToxReadOptions {
   // Every component read gets an empty name (how style trees and clones are read).
   bool clear_names = true;
+  // Told of every skip; reading goes on either way. It must not raise.
+  std::function<void(const ToxReadSkip&)> on_skip = nullptr;
 };
 
 class ToxObjectReader {
@@ -19,13 +36,13 @@ class ToxObjectReader {
   static constexpr int kMaxDepth = 512;
 
   explicit ToxObjectReader(ToxStream& stream, ToxReadOptions options = {})
-      : stream_(stream), reader_(stream), options_(options) {}
+      : stream_(stream), reader_(stream), options_(std::move(options)) {}
 
   // Reads the stream at its position into Root: Root's own properties, then its children,
   // which are created by class name, owned by Root and attached with SetParentComponent.
   // Unknown properties, values a property cannot take and objects of unknown classes are
-  // skipped. A malformed stream raises ToxReadError; even then every component read so far
-  // has had Loaded called, so none is left in the loading state.
+  // skipped and reported to on_skip. A malformed stream raises ToxReadError; even then every
+  // component read so far has had Loaded called, so none is left in the loading state.
   void ReadRoot(ToxComponent& root);
 
   // Reads the properties of Object up to and including the closing 0 byte.
@@ -33,8 +50,9 @@ class ToxObjectReader {
 
  private:
   struct Fixup {
-    ToxPersistent* object;
-    const ToxPropertyInfo* property;
+    ToxPersistent* object;  // the component or collection item whose property it is
+    ToxPropertyHandle target;
+    std::string path;
     std::string name;
   };
 
@@ -42,11 +60,15 @@ class ToxObjectReader {
   void ReadComponent(ToxComponent& parent, int depth);
   void SkipObjectBody(int depth);
   void ReadProperty(ToxPersistent& object, ToxComponent* component, int depth);
-  void ReadPropertyValue(ToxPersistent& object, ToxComponent* component, const std::string& path,
-                         int depth);
+  void ReadPropertyValue(ToxPersistent& object, const ToxPropertyHandle& target,
+                         ToxComponent* component, const std::string& path, int depth);
+  void ReadDefinedProperty(const ToxPropertyHandle& target);
   void ReadCollection(ToxPersistent& collection, int depth);
+  void SetReference(const Fixup& fixup);
   ToxComponent* FindReferenced(const std::string& name) const;
   void CompleteLoading();
+  void Skipped(ToxSkipKind kind, std::string class_name, std::string property,
+               std::string reason) const;
 
   ToxStream& stream_;
   ToxBinaryReader reader_;
@@ -61,7 +83,8 @@ class ToxObjectReader {
 std::string PeekRootClassName(ToxStream& stream);
 
 // Creates the root object by its class name with Owner and reads the stream into it. Any
-// failure (unknown or abstract class, malformed stream) frees what was created and yields null.
+// failure (unknown or abstract class, malformed stream) frees what was created and yields null;
+// a root of an unknown class is reported to on_skip.
 ToxComponent* CreateComponentFromStream(ToxComponent* owner, ToxStream& stream,
                                         ToxReadOptions options = {});
 

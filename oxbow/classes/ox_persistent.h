@@ -1,9 +1,11 @@
 // The root of every streamable class: class identity, assignment and defined stream properties.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "oxbow/classes/ox_binary_stream.h"
 
@@ -12,11 +14,16 @@ namespace oxbow {
 class ToxClassInfo;
 class ToxFiler;
 
-// Declares a class's reflection entry points; the class info itself is built in the .cpp with
-// ToxClassBuilder. Leaves the access at public.
+// Declares a class's reflection entry points: its stream name (the class name itself), its
+// parent, and StaticClass, which the .cpp defines with ToxClassBuilder. Leaves the access at
+// public. Every streamable class declares it, directly in its own body.
 #define OX_CLASS(ClassName, ParentName)                     \
  public:                                                    \
   using inherited = ParentName;                             \
+  using ReflectedClass = ClassName;                         \
+  static constexpr std::string_view StaticClassName() {     \
+    return #ClassName;                                      \
+  }                                                         \
   static const ::oxbow::ToxClassInfo& StaticClass();        \
   const ::oxbow::ToxClassInfo& ClassInfo() const override { \
     return StaticClass();                                   \
@@ -67,5 +74,11 @@ class ToxFiler {
   virtual void DefineBinaryProperty(const std::string& name, const StreamProc& read,
                                     const StreamProc& write, bool has_data) = 0;
 };
+
+// A class that declares OX_CLASS itself (a subclass that forgets it would otherwise pass for
+// its parent) and derives from the parent it names.
+template <class C>
+concept ToxReflectedClass = std::derived_from<C, ToxPersistent> &&
+    std::same_as<typename C::ReflectedClass, C> && std::derived_from<C, typename C::inherited>;
 
 }  // namespace oxbow

@@ -9,7 +9,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxTimer::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxTimer>("ToxTimer")
+  static const auto info = ToxClassBuilder<ToxTimer>()
                                .Creatable()
                                .Boolean("Enabled", &ToxTimer::Enabled, &ToxTimer::SetEnabled)
                                .Default(true)

@@ -9,7 +9,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxWideStringList::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxWideStringList>("ToxWideStringList").Build();
+  static const auto info = ToxClassBuilder<ToxWideStringList>().Build();
   return *info;
 }
 

@@ -68,7 +68,7 @@ void WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 }  // namespace
 
 const ToxClassInfo& ToxWideStrings::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxWideStrings>("ToxWideStrings").Build();
+  static const auto info = ToxClassBuilder<ToxWideStrings>().Build();
   return *info;
 }
 

@@ -20,7 +20,7 @@ static_assert(std::endian::native == std::endian::little);
 
 const ToxClassInfo& ToxBitmap::StaticClass() {
   static const auto info =
-      ToxClassBuilder<ToxBitmap>("ToxBitmap")
+      ToxClassBuilder<ToxBitmap>()
           .Creatable()
           .Component(
               "Resource",

@@ -7,7 +7,7 @@ namespace oxbow {
 
 const ToxClassInfo& ToxBounds::StaticClass() {
   // The sides are published for dotted paths ("Padding.Left"); "Rect" streams them together.
-  static const auto info = ToxClassBuilder<ToxBounds>("ToxBounds")
+  static const auto info = ToxClassBuilder<ToxBounds>()
                                .Creatable()
                                .Float("Left", &ToxBounds::Left, &ToxBounds::SetLeft)
                                .NotStored()

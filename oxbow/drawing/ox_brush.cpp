@@ -11,13 +11,13 @@ namespace oxbow {
 const ToxClassInfo& ToxBrush::StaticClass() {
   // Each part is streamed only while the style uses it.
   static const auto info =
-      ToxClassBuilder<ToxBrush>("ToxBrush")
-          .String("Color", &ToxBrush::ColorText,
-                  [](ToxBrush& b, const std::string& text) { b.SetColorText(text); })
+      ToxClassBuilder<ToxBrush>()
+          .Creatable()
+          .Color("Color", &ToxBrush::Color, &ToxBrush::SetColor)
           .StoredIf([](const ToxBrush& b) {
             return b.Style() == oxBrushSolid && b.Color() != b.DefaultColor();
           })
-          .Enum("Style", BrushStyleNames(), &ToxBrush::Style, &ToxBrush::SetStyle)
+          .Enum("Style", &ToxBrush::Style, &ToxBrush::SetStyle)
           .StoredIf([](const ToxBrush& b) { return b.Style() != b.DefaultStyle(); })
           .Object("Gradient", [](ToxBrush& b) { return b.Gradient(); })
           .StoredIf([](const ToxBrush& b) { return b.Style() == oxBrushGradient; })
@@ -72,10 +72,10 @@ ToxColor ToxBrush::SolidColor() const {
   return brush->color_;
 }
 
-void ToxBrush::SetColorText(std::string_view text) {
-  SetSolidColor(StringToColor(text));
+void ToxBrush::SetColor(ToxColor color) {
+  SetSolidColor(color);
   if (style_ != oxBrushGradient) return;
-  if (ToxGradientPoint* first = gradient_.Points()->Point(0)) first->SetColorText(text);
+  if (ToxGradientPoint* first = gradient_.Points()->Point(0)) first->SetColor(color);
 }
 
 void ToxBrush::Assign(const ToxPersistent& source) {

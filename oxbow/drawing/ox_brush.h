@@ -2,9 +2,6 @@
 // brush of the active style or the picture of a visual object.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/classes/ox_persistent.h"
 #include "oxbow/drawing/ox_brush_bitmap.h"
@@ -21,20 +18,20 @@ class ToxBrush : public ToxPersistent {
 
   // The defaults become the current style and colour; the stream leaves out what equals them.
   ToxBrush(ToxBrushStyle default_style, ToxColor default_color);
+  // Solid white, as a brush resource object makes it (and as streams create one by name).
+  ToxBrush() : ToxBrush(oxBrushSolid, 0xFFFFFFFF) {}
 
   ToxBrushStyle Style() const { return style_; }
   void SetStyle(ToxBrushStyle style);
   // The stored colour.
   ToxColor Color() const { return color_; }
+  // The published colour: also recolours the first stop of a gradient brush, so that an
+  // animation of "Fill.Color" works on gradient fills.
+  void SetColor(ToxColor color);
   void SetSolidColor(ToxColor color);
   // The colour painted for a solid brush: through resources to the brush they resolve to;
   // a chain of resources that leads back to a brush already on it stops there.
   ToxColor SolidColor() const;
-
-  // The published colour text. Setting it also recolours the first stop of a gradient brush,
-  // so an animation of "Fill.Color" works on gradient fills.
-  std::string ColorText() const { return ColorToString(color_); }
-  void SetColorText(std::string_view text);
 
   ToxBrushStyle DefaultStyle() const { return default_style_; }
   ToxColor DefaultColor() const { return default_color_; }

@@ -5,13 +5,13 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxBrushBitmap::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxBrushBitmap>("ToxBrushBitmap")
-                               .Creatable()
-                               .Object("Bitmap", [](ToxBrushBitmap& b) { return b.Bitmap(); })
-                               .Enum("WrapMode", WrapModeNames(), &ToxBrushBitmap::WrapMode,
-                                     &ToxBrushBitmap::SetWrapMode)
-                               .DefaultIdent("oxWrapTile")
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ToxBrushBitmap>()
+          .Creatable()
+          .Object("Bitmap", [](ToxBrushBitmap& b) { return b.Bitmap(); })
+          .Enum("WrapMode", &ToxBrushBitmap::WrapMode, &ToxBrushBitmap::SetWrapMode)
+          .Default(oxWrapTile)
+          .Build();
   return *info;
 }
 

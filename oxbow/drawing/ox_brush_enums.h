@@ -1,25 +1,15 @@
 // The enumerations of brushes and gradients with their stream value names.
 #pragma once
 
-#include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_enum_info.h"
 
 namespace oxbow {
 
-enum ToxBrushStyle {
-  oxBrushNone,
-  oxBrushSolid,
-  oxBrushGradient,
-  oxBrushBitmap,
-  oxBrushResource,
-  oxBrushVisual
-};
+OX_ENUM(ToxBrushStyle, oxBrushNone, oxBrushSolid, oxBrushGradient, oxBrushBitmap, oxBrushResource,
+        oxBrushVisual)
 
-enum ToxGradientStyle { oxLinearGradient, oxRadialGradient };
+OX_ENUM(ToxGradientStyle, oxLinearGradient, oxRadialGradient)
 
-enum ToxWrapMode { oxWrapTile, oxWrapTileOriginal, oxWrapTileStretch };
-
-const ToxEnumInfo& BrushStyleNames();
-const ToxEnumInfo& GradientStyleNames();
-const ToxEnumInfo& WrapModeNames();
+OX_ENUM(ToxWrapMode, oxWrapTile, oxWrapTileOriginal, oxWrapTileStretch)
 
 }  // namespace oxbow

@@ -9,7 +9,7 @@ const ToxClassInfo& ToxBrushResource::StaticClass() {
   // Resource objects are scene components; the link is published for code and designers but
   // streams through its name.
   static const auto info =
-      ToxClassBuilder<ToxBrushResource>("ToxBrushResource")
+      ToxClassBuilder<ToxBrushResource>()
           .Creatable()
           .Component(
               "Resource",

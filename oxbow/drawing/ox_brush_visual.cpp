@@ -9,7 +9,7 @@ const ToxClassInfo& ToxVisual::StaticClass() {
   // Visual objects are scene components: the reference streams as the object's name and is
   // resolved when the whole stream was read.
   static const auto info =
-      ToxClassBuilder<ToxVisual>("ToxVisual")
+      ToxClassBuilder<ToxVisual>()
           .Creatable()
           .Component(
               "VisualObject",

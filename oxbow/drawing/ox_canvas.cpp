@@ -84,7 +84,7 @@ struct ToxCanvas::PlacedLine {
 };
 
 const ToxClassInfo& ToxCanvas::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxCanvas>("ToxCanvas").Build();
+  static const auto info = ToxClassBuilder<ToxCanvas>().Build();
   return *info;
 }
 

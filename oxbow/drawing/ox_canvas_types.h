@@ -1,15 +1,16 @@
-// The enumerations and small value types of the canvas.
+// The enumerations (with their stream value names) and small value types of the canvas.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/drawing/ox_color.h"
 
 namespace oxbow {
 
-enum ToxCorner { oxCornerTopLeft, oxCornerTopRight, oxCornerBottomLeft, oxCornerBottomRight };
+OX_ENUM(ToxCorner, oxCornerTopLeft, oxCornerTopRight, oxCornerBottomLeft, oxCornerBottomRight)
 // A set of corners: bit i for corner i.
 using ToxCorners = uint8_t;
 inline constexpr ToxCorners AllCorners = 0x0F;
@@ -17,9 +18,9 @@ constexpr ToxCorners CornerBit(ToxCorner corner) {
   return static_cast<ToxCorners>(1u << corner);
 }
 
-enum ToxCornerType { oxCornerRound, oxCornerBevel, oxCornerInnerRound, oxCornerInnerLine };
+OX_ENUM(ToxCornerType, oxCornerRound, oxCornerBevel, oxCornerInnerRound, oxCornerInnerLine)
 
-enum ToxSide { oxSideTop, oxSideLeft, oxSideBottom, oxSideRight };
+OX_ENUM(ToxSide, oxSideTop, oxSideLeft, oxSideBottom, oxSideRight)
 // A set of sides: bit i for side i.
 using ToxSides = uint8_t;
 inline constexpr ToxSides AllSides = 0x0F;
@@ -27,18 +28,12 @@ constexpr ToxSides SideBit(ToxSide side) {
   return static_cast<ToxSides>(1u << side);
 }
 
-enum ToxStrokeCap { oxCapFlat, oxCapRound };
-enum ToxStrokeJoin { oxJoinMiter, oxJoinRound, oxJoinBevel };
-enum ToxStrokeDash {
-  oxDashSolid,
-  oxDashDash,
-  oxDashDot,
-  oxDashDashDot,
-  oxDashDashDotDot,
-  oxDashCustom
-};
+OX_ENUM(ToxStrokeCap, oxCapFlat, oxCapRound)
+OX_ENUM(ToxStrokeJoin, oxJoinMiter, oxJoinRound, oxJoinBevel)
+OX_ENUM(ToxStrokeDash, oxDashSolid, oxDashDash, oxDashDot, oxDashDashDot, oxDashDashDotDot,
+        oxDashCustom)
 // Near is left or top, far is right or bottom.
-enum ToxTextAlign { oxTextAlignCenter, oxTextAlignNear, oxTextAlignFar };
+OX_ENUM(ToxTextAlign, oxTextAlignCenter, oxTextAlignNear, oxTextAlignFar)
 
 // Everything a back end needs to stroke a figure: colour with opacity applied (straight alpha),
 // absolute dash lengths (empty for a solid line) and phase.

@@ -1,13 +1,8 @@
 #include "oxbow/drawing/ox_color.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <optional>
-
-#include "oxbow/classes/ox_unicode.h"
-#include "oxbow/drawing/ox_named_colors.h"
 
 namespace oxbow {
 
@@ -29,27 +24,6 @@ uint32_t SaturateByte(double value) {
 
 constexpr int kRgbShifts[] = {16, 8, 0};
 constexpr int kArgbShifts[] = {24, 16, 8, 0};
-
-// Whole text as an unsigned number in Base; nothing on overflow or stray characters.
-std::optional<uint32_t> ReadUnsigned(std::string_view digits, int base) {
-  uint32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-std::optional<uint32_t> ReadInteger(std::string_view text) {
-  if (text.starts_with('$')) return ReadUnsigned(text.substr(1), 16);
-  if (text.starts_with("0x") || text.starts_with("0X")) return ReadUnsigned(text.substr(2), 16);
-  if (text.starts_with('-')) {
-    // Negative decimals wrap as 32-bit two's complement: -1 is opaque white.
-    const std::optional<uint32_t> magnitude = ReadUnsigned(text.substr(1), 10);
-    if (!magnitude || *magnitude > 0x80000000u) return std::nullopt;
-    return 0u - *magnitude;
-  }
-  return ReadUnsigned(text, 10);
-}
 
 }  // namespace
 
@@ -158,22 +132,6 @@ ToxColor ChangeHSL(ToxColor color, float dh, float ds, float dl) {
   const auto shift = [](float value, float delta) { return std::clamp(value + delta, 0.0f, 1.0f); };
   const ToxColor rgb = HSLtoRGB(shift(h, dh), shift(s, ds), shift(l, dl));
   return (rgb & 0x00FFFFFF) | (color & 0xFF000000);
-}
-
-std::string ColorToString(ToxColor color) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text = "#";
-  for (int shift = 28; shift >= 0; shift -= 4) text += kDigits[(color >> shift) & 0xF];
-  return text;
-}
-
-ToxColor StringToColor(std::string_view text) {
-  if (text == std::string_view("\0", 1)) return 0;
-  if (text.starts_with('#')) return ReadUnsigned(text.substr(1), 16).value_or(0);
-  for (const ToxColorIdent& entry : NamedColors) {
-    if (SameText(entry.Name, text)) return ReadUnsigned(entry.Value.substr(1), 16).value_or(0);
-  }
-  return ReadInteger(text).value_or(0);
 }
 
 }  // namespace oxbow

@@ -1,14 +1,11 @@
-// 32-bit ARGB colours (straight alpha unless a caller says otherwise) and their text form.
+// 32-bit ARGB colours (straight alpha unless a caller says otherwise): channels, blending, HSL.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "oxbow/classes/ox_color_text.h"
 
 namespace oxbow {
-
-// Alpha in bits 24-31, red 16-23, green 8-15, blue 0-7.
-using ToxColor = uint32_t;
 
 ToxColor MakeColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
@@ -32,13 +29,5 @@ void RGBtoHSL(ToxColor color, float& h, float& s, float& l);
 ToxColor HSLtoRGB(float h, float s, float l);
 // Shifts H, S and L, clamping each to 0..1 (hue is clamped, not wrapped); keeps alpha.
 ToxColor ChangeHSL(ToxColor color, float dh, float ds, float dl);
-
-// "#AARRGGBB" in upper case.
-std::string ColorToString(ToxColor color);
-
-// Reads "#" + hex digits (taken as the whole value: "#FF0000" has alpha 0), a colour name from
-// NamedColors (any letter case), or an integer (decimal, or hex after "$" or "0x"). Unreadable
-// text gives 0; never raises.
-ToxColor StringToColor(std::string_view text);
 
 }  // namespace oxbow

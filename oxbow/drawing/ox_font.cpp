@@ -8,21 +8,15 @@
 
 namespace oxbow {
 
-const ToxEnumInfo& FontStyleNames() {
-  static const ToxEnumInfo names{{"oxFontRegular", "oxFontBold", "oxFontItalic", "oxFontBoldItalic",
-                                  "oxFontUnderline", "oxFontStrikeout"}};
-  return names;
-}
-
 const ToxClassInfo& ToxFont::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxFont>("ToxFont")
+  static const auto info = ToxClassBuilder<ToxFont>()
                                .Creatable()
                                .Float("Size", &ToxFont::Size, &ToxFont::SetSize)
                                .Default(11.0)
                                .String("Family", &ToxFont::Family, &ToxFont::SetFamily)
                                .Default(std::string("Tahoma"))
-                               .Enum("Style", FontStyleNames(), &ToxFont::Style, &ToxFont::SetStyle)
-                               .DefaultIdent("oxFontRegular")
+                               .Enum("Style", &ToxFont::Style, &ToxFont::SetStyle)
+                               .Default(oxFontRegular)
                                .Build();
   return *info;
 }

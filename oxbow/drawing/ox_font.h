@@ -3,22 +3,14 @@
 
 #include <string>
 
-#include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/classes/ox_persistent.h"
 
 namespace oxbow {
 
-enum ToxFontStyle {
-  oxFontRegular,
-  oxFontBold,
-  oxFontItalic,
-  oxFontBoldItalic,
-  oxFontUnderline,
-  oxFontStrikeout
-};
-
-const ToxEnumInfo& FontStyleNames();
+OX_ENUM(ToxFontStyle, oxFontRegular, oxFontBold, oxFontItalic, oxFontBoldItalic, oxFontUnderline,
+        oxFontStrikeout)
 
 // What the platform layer's font carries over: a negative height is a size in points.
 struct ToxPlatformFont {

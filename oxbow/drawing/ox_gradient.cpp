@@ -10,10 +10,10 @@ namespace oxbow {
 const ToxClassInfo& ToxGradient::StaticClass() {
   // Only the geometry of the current style is streamed; Style itself always is.
   static const auto info =
-      ToxClassBuilder<ToxGradient>("ToxGradient")
+      ToxClassBuilder<ToxGradient>()
           .Creatable()
           .Collection("Points", [](ToxGradient& g) { return g.Points(); })
-          .Enum("Style", GradientStyleNames(), &ToxGradient::Style, &ToxGradient::SetStyle)
+          .Enum("Style", &ToxGradient::Style, &ToxGradient::SetStyle)
           .Object("StartPosition", [](ToxGradient& g) { return g.StartPosition(); })
           .StoredIf([](const ToxGradient& g) { return g.Style() == oxLinearGradient; })
           .Object("StopPosition", [](ToxGradient& g) { return g.StopPosition(); })

@@ -6,10 +6,9 @@ namespace oxbow {
 
 const ToxClassInfo& ToxGradientPoint::StaticClass() {
   static const auto info =
-      ToxClassBuilder<ToxGradientPoint>("ToxGradientPoint")
+      ToxClassBuilder<ToxGradientPoint>()
           .Creatable()
-          .String("Color", &ToxGradientPoint::ColorText,
-                  [](ToxGradientPoint& p, const std::string& text) { p.SetColorText(text); })
+          .Color("Color", &ToxGradientPoint::Color, &ToxGradientPoint::SetColor)
           .Float("Offset", &ToxGradientPoint::Offset, &ToxGradientPoint::SetOffset)
           .Default(0.0)
           .Build();
@@ -37,7 +36,7 @@ void ToxGradientPoint::Assign(const ToxPersistent& source) {
 }
 
 const ToxClassInfo& ToxGradientPoints::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxGradientPoints>("ToxGradientPoints").Build();
+  static const auto info = ToxClassBuilder<ToxGradientPoints>().Creatable().Build();
   return *info;
 }
 

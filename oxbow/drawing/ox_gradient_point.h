@@ -1,9 +1,6 @@
 // The colour stops of a gradient: a colour at an offset along it, in an ordered collection.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "oxbow/classes/ox_collection.h"
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/drawing/ox_color.h"
@@ -17,9 +14,6 @@ class ToxGradientPoint : public ToxCollectionItem {
 
   ToxColor Color() const { return color_; }
   void SetColor(ToxColor color);
-  // The published form: ColorToString and StringToColor.
-  std::string ColorText() const { return ColorToString(color_); }
-  void SetColorText(std::string_view text) { SetColor(StringToColor(text)); }
   // Position along the gradient, 0 … 1.
   float Offset() const { return offset_; }
   void SetOffset(float offset);

@@ -23,7 +23,8 @@ ToxPoint Add(ToxPoint a, ToxPoint b) {
 
 const ToxClassInfo& ToxPathData::StaticClass() {
   static const auto info =
-      ToxClassBuilder<ToxPathData>("ToxPathData")
+      ToxClassBuilder<ToxPathData>()
+          .Creatable()
           .Component(
               "Resource",
               [](const ToxPathData& p) { return dynamic_cast<ToxComponent*>(p.Resource()); },

@@ -6,7 +6,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxPosition::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxPosition>("ToxPosition")
+  static const auto info = ToxClassBuilder<ToxPosition>()
                                .Creatable()
                                .Float("X", &ToxPosition::X, &ToxPosition::SetX)
                                .NotStored()

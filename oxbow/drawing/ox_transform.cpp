@@ -7,7 +7,7 @@ namespace oxbow {
 const ToxClassInfo& ToxTransform::StaticClass() {
   // Skew is kept but not published.
   static const auto info =
-      ToxClassBuilder<ToxTransform>("ToxTransform")
+      ToxClassBuilder<ToxTransform>()
           .Creatable()
           .Float("RotateAngle", &ToxTransform::RotateAngle, &ToxTransform::SetRotateAngle)
           .Default(0.0)

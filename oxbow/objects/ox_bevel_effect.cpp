@@ -18,7 +18,7 @@ constexpr int kMargin = 5;
 
 const ToxClassInfo& ToxBevelEffect::StaticClass() {
   using E = ToxBevelEffect;
-  static const auto info = ToxClassBuilder<E>("ToxBevelEffect")
+  static const auto info = ToxClassBuilder<E>()
                                .Creatable()
                                .Float("Direction", &E::Direction, &E::SetDirection)
                                .Integer("Size", &E::Size, &E::SetSize)

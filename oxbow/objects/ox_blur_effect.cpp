@@ -8,10 +8,8 @@ namespace oxbow {
 
 const ToxClassInfo& ToxBlurEffect::StaticClass() {
   using E = ToxBlurEffect;
-  static const auto info = ToxClassBuilder<E>("ToxBlurEffect")
-                               .Creatable()
-                               .Float("Softness", &E::Softness, &E::SetSoftness)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<E>().Creatable().Float("Softness", &E::Softness, &E::SetSoftness).Build();
   return *info;
 }
 

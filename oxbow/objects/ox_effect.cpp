@@ -21,7 +21,7 @@ std::string Lower(std::string text) {
 
 const ToxClassInfo& ToxEffect::StaticClass() {
   using E = ToxEffect;
-  static const auto info = ToxClassBuilder<E>("ToxEffect")
+  static const auto info = ToxClassBuilder<E>()
                                .String("Trigger", &E::Trigger, &E::SetTrigger)
                                .Boolean("Enabled", &E::Enabled, &E::SetEnabled)
                                .Default(true)

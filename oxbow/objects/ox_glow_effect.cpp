@@ -11,11 +11,11 @@ namespace oxbow {
 
 const ToxClassInfo& ToxGlowEffect::StaticClass() {
   using E = ToxGlowEffect;
-  static const auto info = ToxClassBuilder<E>("ToxGlowEffect")
+  static const auto info = ToxClassBuilder<E>()
                                .Creatable()
                                .Float("Softness", &E::Softness, &E::SetSoftness)
                                .Float("Opacity", &E::Opacity, &E::SetOpacity)
-                               .String("GlowColor", &E::GlowColorText, &E::SetGlowColorText)
+                               .Color("GlowColor", &E::GlowColor, &E::SetGlowColor)
                                .Build();
   return *info;
 }

@@ -2,8 +2,6 @@
 // so that it shows only around the outline.
 #pragma once
 
-#include <string>
-
 #include "oxbow/drawing/ox_color.h"
 #include "oxbow/objects/ox_effect.h"
 
@@ -19,8 +17,6 @@ class ToxGlowEffect : public ToxEffect {
   void SetSoftness(float value);
   ToxColor GlowColor() const { return glow_color_; }
   void SetGlowColor(ToxColor value);
-  std::string GlowColorText() const { return ColorToString(glow_color_); }
-  void SetGlowColorText(const std::string& value) { SetGlowColor(StringToColor(value)); }
   // In [0, 1].
   float Opacity() const { return opacity_; }
   void SetOpacity(float value);

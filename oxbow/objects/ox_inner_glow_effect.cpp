@@ -5,8 +5,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxInnerGlowEffect::StaticClass() {
-  static const auto info =
-      ToxClassBuilder<ToxInnerGlowEffect>("ToxInnerGlowEffect").Creatable().Build();
+  static const auto info = ToxClassBuilder<ToxInnerGlowEffect>().Creatable().Build();
   return *info;
 }
 

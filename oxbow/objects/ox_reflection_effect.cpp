@@ -23,7 +23,7 @@ uint32_t FadedAlpha(double weight, uint32_t alpha, int cut) {
 
 const ToxClassInfo& ToxReflectionEffect::StaticClass() {
   using E = ToxReflectionEffect;
-  static const auto info = ToxClassBuilder<E>("ToxReflectionEffect")
+  static const auto info = ToxClassBuilder<E>()
                                .Creatable()
                                .Float("Opacity", &E::Opacity, &E::SetOpacity)
                                .Integer("Offset", &E::Offset, &E::SetOffset)

@@ -22,13 +22,13 @@ int ShiftPixels(double value) {
 
 const ToxClassInfo& ToxShadowEffect::StaticClass() {
   using E = ToxShadowEffect;
-  static const auto info = ToxClassBuilder<E>("ToxShadowEffect")
+  static const auto info = ToxClassBuilder<E>()
                                .Creatable()
                                .Float("Distance", &E::Distance, &E::SetDistance)
                                .Float("Direction", &E::Direction, &E::SetDirection)
                                .Float("Softness", &E::Softness, &E::SetSoftness)
                                .Float("Opacity", &E::Opacity, &E::SetOpacity)
-                               .String("ShadowColor", &E::ShadowColorText, &E::SetShadowColorText)
+                               .Color("ShadowColor", &E::ShadowColor, &E::SetShadowColor)
                                .Build();
   return *info;
 }

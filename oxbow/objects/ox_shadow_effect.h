@@ -2,8 +2,6 @@
 // moved by Distance in Direction.
 #pragma once
 
-#include <string>
-
 #include "oxbow/drawing/ox_color.h"
 #include "oxbow/objects/ox_effect.h"
 
@@ -21,8 +19,6 @@ class ToxShadowEffect : public ToxEffect {
   void SetSoftness(float value);
   ToxColor ShadowColor() const { return shadow_color_; }
   void SetShadowColor(ToxColor value);
-  std::string ShadowColorText() const { return ColorToString(shadow_color_); }
-  void SetShadowColorText(const std::string& value) { SetShadowColor(StringToColor(value)); }
   // In [0, 1].
   float Opacity() const { return opacity_; }
   void SetOpacity(float value);

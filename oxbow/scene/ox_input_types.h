@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/classes/ox_event.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/drawing/ox_geometry.h"
@@ -29,12 +29,7 @@ enum ToxShiftFlag : unsigned {
 };
 using ToxShiftState = unsigned;
 
-enum ToxDragMode { oxDragManual, oxDragAutomatic };
-
-inline const ToxEnumInfo& DragModeNames() {
-  static const ToxEnumInfo names{{"oxDragManual", "oxDragAutomatic"}};
-  return names;
-}
+OX_ENUM(ToxDragMode, oxDragManual, oxDragAutomatic)
 
 // What a drag carries: the dragged scene object (null for drags from other applications), the
 // dropped file paths in pasteboard order, and the first path.

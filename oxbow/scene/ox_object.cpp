@@ -45,7 +45,7 @@ void SetFloatAnimator(ToxFloatAnimator animator) {
 
 const ToxClassInfo& ToxObject::StaticClass() {
   static const auto info =
-      ToxClassBuilder<ToxObject>("ToxObject")
+      ToxClassBuilder<ToxObject>()
           .Creatable()
           .String("ResourceName", &ToxObject::ResourceName, &ToxObject::SetResourceName)
           .Default(std::string())

@@ -17,7 +17,7 @@ void SetMenuService(ToxMenuService service) {
 }
 
 const ToxClassInfo& ToxMenuItem::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxMenuItem>("ToxMenuItem")
+  static const auto info = ToxClassBuilder<ToxMenuItem>()
                                .Creatable()
                                .Wide("Caption", &ToxMenuItem::Caption, &ToxMenuItem::SetCaption)
                                .Default(WideString())
@@ -29,7 +29,7 @@ const ToxClassInfo& ToxMenuItem::StaticClass() {
 }
 
 const ToxClassInfo& ToxPopupMenu::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxPopupMenu>("ToxPopupMenu").Creatable().Build();
+  static const auto info = ToxClassBuilder<ToxPopupMenu>().Creatable().Build();
   return *info;
 }
 

@@ -5,7 +5,7 @@
 namespace oxbow {
 
 const ToxClassInfo& ToxResourceObjectBase::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxResourceObjectBase>("ToxResourceObjectBase").Build();
+  static const auto info = ToxClassBuilder<ToxResourceObjectBase>().Build();
   return *info;
 }
 
@@ -15,25 +15,21 @@ void ToxResourceObjectBase::SetName(const std::string& name) {
 }
 
 const ToxClassInfo& ToxBrushObject::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxBrushObject>("ToxBrushObject")
-                               .Creatable()
-                               .Object("Brush", &ToxBrushObject::Brush)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ToxBrushObject>().Creatable().Object("Brush", &ToxBrushObject::Brush).Build();
   return *info;
 }
 
 ToxBrushObject::ToxBrushObject(ToxComponent* owner) : ToxResourceObjectBase(owner) {}
 
 const ToxClassInfo& ToxPathObject::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxPathObject>("ToxPathObject")
-                               .Creatable()
-                               .Object("Path", &ToxPathObject::Path)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ToxPathObject>().Creatable().Object("Path", &ToxPathObject::Path).Build();
   return *info;
 }
 
 const ToxClassInfo& ToxBitmapObject::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxBitmapObject>("ToxBitmapObject")
+  static const auto info = ToxClassBuilder<ToxBitmapObject>()
                                .Creatable()
                                .Object("Bitmap", &ToxBitmapObject::Bitmap)
                                .Build();

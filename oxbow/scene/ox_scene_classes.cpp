@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "oxbow/classes/ox_class_info.h"
 #include "oxbow/drawing/ox_bounds.h"
 #include "oxbow/drawing/ox_brush_visual.h"
 #include "oxbow/drawing/ox_gradient.h"

@@ -7,19 +7,12 @@
 #include "oxbow/classes/ox_class_builder.h"
 
 namespace oxbow {
-namespace {
-
-// Published read-only state: readable by dotted paths and triggers, never streamed.
-void RejectReadOnly(const char* name) {
-  throw ToxPropertyError(std::string(name) + " is read-only");
-}
-
-}  // namespace
 
 const ToxClassInfo& ToxVisualObject::StaticClass() {
+  // The state flags (IsMouseOver ...) are published read-only, for dotted paths and triggers.
   using V = ToxVisualObject;
   static const auto info =
-      ToxClassBuilder<V>("ToxVisualObject")
+      ToxClassBuilder<V>()
           .Creatable()
           .Event("OnMouseUp", &V::OnMouseUp)
           .Event("OnMouseDown", &V::OnMouseDown)
@@ -32,8 +25,8 @@ const ToxClassInfo& ToxVisualObject::StaticClass() {
           .Boolean("ClipChildren", &V::ClipChildren, &V::SetClipChildren)
           .Default(false)
           .Object("Margins", [](V& o) { return &o.margins_; })
-          .Enum("Align", AlignNames(), &V::Align, &V::SetAlign)
-          .DefaultIdent("vaNone")
+          .Enum("Align", &V::Align, &V::SetAlign)
+          .Default(vaNone)
           .Object("Padding", [](V& o) { return &o.padding_; })
           .Float("RotateAngle", &V::RotateAngle, &V::SetRotateAngle)
           .Default(0.0)
@@ -42,9 +35,9 @@ const ToxClassInfo& ToxVisualObject::StaticClass() {
           .Object("RotateCenter", [](V& o) { return &o.rotate_center_; })
           .Boolean("CanFocused", &V::CanFocused, &V::SetCanFocused)
           .Default(false)
-          .Boolean("IsMouseOver", &V::IsMouseOver, [](V&, bool) { RejectReadOnly("IsMouseOver"); })
+          .Boolean("IsMouseOver", &V::IsMouseOver, nullptr)
           .NotStored()
-          .Boolean("IsFocused", &V::IsFocused, [](V&, bool) { RejectReadOnly("IsFocused"); })
+          .Boolean("IsFocused", &V::IsFocused, nullptr)
           .NotStored()
           .Boolean("DisableFocusEffect", &V::DisableFocusEffect, &V::SetDisableFocusEffect)
           .Default(false)
@@ -59,15 +52,15 @@ const ToxClassInfo& ToxVisualObject::StaticClass() {
           .Default(true)
           .Integer("Cursor", &V::Cursor, &V::SetCursor)
           .Default(int64_t{0})
-          .Enum("DragMode", DragModeNames(), &V::DragMode, &V::SetDragMode)
-          .DefaultIdent("oxDragManual")
+          .Enum("DragMode", &V::DragMode, &V::SetDragMode)
+          .Default(oxDragManual)
           .Boolean("DragDisableHighlight", &V::DragDisableHighlight, &V::SetDragDisableHighlight)
           .Default(false)
           .Event("OnDragEnter", &V::OnDragEnter)
           .Event("OnDragDrop", &V::OnDragDrop)
           .Event("OnDragLeave", &V::OnDragLeave)
           .Event("OnDragOver", &V::OnDragOver)
-          .Boolean("IsDragOver", &V::IsDragOver, [](V&, bool) { RejectReadOnly("IsDragOver"); })
+          .Boolean("IsDragOver", &V::IsDragOver, nullptr)
           .NotStored()
           .Event("OnKeyDown", &V::OnKeyDown)
           .Event("OnKeyUp", &V::OnKeyUp)

@@ -37,9 +37,8 @@ class FilterBitmapHolder : public ToxComponent {
 };
 
 const ToxClassInfo& FilterBitmapHolder::StaticClass() {
-  static const auto info = ToxClassBuilder<FilterBitmapHolder>("TFilterBitmapHolder")
-                               .Object("Bitmap", &FilterBitmapHolder::Bitmap)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<FilterBitmapHolder>().Object("Bitmap", &FilterBitmapHolder::Bitmap).Build();
   return *info;
 }
 

@@ -6,18 +6,13 @@
 
 namespace oxbow::testing {
 
-namespace {
-const ToxEnumInfo kAlignNames{{"saNone", "saTop", "saClient"}};
-const ToxEnumInfo kOptionNames{{"soBold", "soItalic", "soUnderline"}};
-}  // namespace
-
 const ToxClassInfo& SamplePen::StaticClass() {
-  static const auto info = ToxClassBuilder<SamplePen>("SamplePen")
+  static const auto info = ToxClassBuilder<SamplePen>()
                                .Creatable()
                                .Float("Width", &SamplePen::Width, &SamplePen::SetWidth)
                                .Default(1.0)
-                               .String("Color", &SamplePen::Color, &SamplePen::SetColor)
-                               .Default(std::string("#FF000000"))
+                               .Color("Color", &SamplePen::Color, &SamplePen::SetColor)
+                               .Default(std::string("Black"))  // compared as the colour
                                .Build();
   return *info;
 }
@@ -48,7 +43,7 @@ void SamplePen::Assign(const ToxPersistent& source) {
 }
 
 const ToxClassInfo& SampleItem::StaticClass() {
-  static const auto info = ToxClassBuilder<SampleItem>("SampleItem")
+  static const auto info = ToxClassBuilder<SampleItem>()
                                .Float("Offset", &SampleItem::Offset, &SampleItem::SetOffset)
                                .String("Color", &SampleItem::Color, &SampleItem::SetColor)
                                .Build();
@@ -64,16 +59,16 @@ void SampleItem::Assign(const ToxPersistent& source) {
 
 const ToxClassInfo& SampleNode::StaticClass() {
   static const auto info =
-      ToxClassBuilder<SampleNode>("SampleNode")
+      ToxClassBuilder<SampleNode>()
           .Creatable()
           .Integer("Count", &SampleNode::Count, &SampleNode::SetCount)
           .Float("Width", &SampleNode::Width, &SampleNode::SetWidth)
           .Default(50.0)
           .Boolean("Visible", &SampleNode::Visible, &SampleNode::SetVisible)
           .Default(true)
-          .Enum("Align", kAlignNames, &SampleNode::Align, &SampleNode::SetAlign)
-          .DefaultIdent("saNone")
-          .Set("Options", kOptionNames, &SampleNode::Options, &SampleNode::SetOptions)
+          .Enum("Align", &SampleNode::Align, &SampleNode::SetAlign)
+          .Default(saNone)
+          .Set<SampleOption>("Options", &SampleNode::Options, &SampleNode::SetOptions)
           .Default(ToxSetMembers{})
           .String("Text", &SampleNode::Text, &SampleNode::SetText)
           .Default(std::string())
@@ -150,7 +145,7 @@ void SampleNode::DefineProperties(ToxFiler& filer) {
 }
 
 const ToxClassInfo& SampleForm::StaticClass() {
-  static const auto info = ToxClassBuilder<SampleForm>("SampleForm").Creatable().Build();
+  static const auto info = ToxClassBuilder<SampleForm>().Creatable().Build();
   return *info;
 }
 

@@ -4,22 +4,25 @@
 #include <vector>
 
 #include "oxbow/classes/ox_collection.h"
+#include "oxbow/classes/ox_color_text.h"
 #include "oxbow/classes/ox_component.h"
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/classes/ox_event.h"
 
 namespace oxbow::testing {
 
-enum class SampleAlign { None, Top, Client };
-enum SampleOption : unsigned { soBold = 1, soItalic = 2, soUnderline = 4 };
+OX_ENUM(SampleAlign, saNone, saTop, saClient)
+// Members of the set Options: bit i for member i.
+OX_ENUM(SampleOption, soBold, soItalic, soUnderline)
 
-// A sub-object with a defined property "Point" stored as text, like a position.
+// A sub-object with a colour and a defined property "Point" stored as text, like a position.
 class SamplePen : public ToxPersistent {
   OX_CLASS(SamplePen, ToxPersistent)
 
   float Width() const { return width_; }
   void SetWidth(float w) { width_ = w; }
-  std::string Color() const { return color_; }
-  void SetColor(const std::string& c) { color_ = c; }
+  ToxColor Color() const { return color_; }
+  void SetColor(ToxColor c) { color_ = c; }
   float X() const { return x_; }
   float Y() const { return y_; }
   void SetPoint(float x, float y) { x_ = x, y_ = y; }
@@ -28,7 +31,7 @@ class SamplePen : public ToxPersistent {
 
  private:
   float width_ = 1;
-  std::string color_ = "#FF000000";
+  ToxColor color_ = 0xFF000000;
   float x_ = 0, y_ = 0;
 };
 
@@ -96,7 +99,7 @@ class SampleNode : public ToxComponent {
   int count_ = 0;
   float width_ = 50;
   bool visible_ = true;
-  SampleAlign align_ = SampleAlign::None;
+  SampleAlign align_ = saNone;
   unsigned options_ = 0;
   std::string text_;
   WideString caption_;

@@ -25,8 +25,8 @@ class ObjectStreamTest : public ::testing::Test {
     child->SetCount(-70000);
     child->SetWidth(0.2f);
     child->SetVisible(false);
-    child->SetAlign(SampleAlign::Client);
-    child->SetOptions(soBold | soUnderline);
+    child->SetAlign(saClient);
+    child->SetOptions(1u << soBold | 1u << soUnderline);
     child->SetText(std::string(300, 'x'));
     child->SetCaption(u"Öffnen \u263A");
     child->SetBig(int64_t{1} << 40);
@@ -50,6 +50,24 @@ class ObjectStreamTest : public ::testing::Test {
     WriteComponentToStream(stream, root);
     stream.SetPosition(0);
     return stream;
+  }
+};
+
+// Collects what a reader skips as "Kind Class Property" lines; the reason must say something.
+struct SkipLog {
+  std::vector<std::string> lines;
+
+  ToxReadOptions Options() {
+    ToxReadOptions options;
+    options.on_skip = [this](const ToxReadSkip& skip) {
+      static const char* const kKinds[] = {"UnknownClass", "UnknownProperty", "BadValue"};
+      EXPECT_FALSE(skip.reason.empty());
+      std::string line = kKinds[static_cast<int>(skip.kind)];
+      line += " " + skip.class_name;
+      if (!skip.property.empty()) line += " " + skip.property;
+      lines.push_back(line);
+    };
+    return options;
   }
 };
 
@@ -91,7 +109,11 @@ TEST_F(ObjectStreamTest, EveryPropertyKindSurvivesBinaryAndTextRoundTrips) {
   binary2.SetPosition(0);
 
   SampleForm copy(nullptr);
-  ToxObjectReader(binary2, {.clear_names = false}).ReadRoot(copy);
+  SkipLog skips;
+  ToxReadOptions options = skips.Options();
+  options.clear_names = false;
+  ToxObjectReader(binary2, options).ReadRoot(copy);
+  EXPECT_EQ(skips.lines, std::vector<std::string>{});  // everything read, nothing skipped
   EXPECT_EQ(copy.Name(), "Form1");
   ASSERT_EQ(copy.Children().size(), 1u);
   SampleNode& child = *copy.Children()[0];
@@ -148,7 +170,7 @@ ToxMemoryStream HandMade(F write_properties) {
   return stream;
 }
 
-TEST_F(ObjectStreamTest, ReaderSkipsWhatItCannotUseAndReadsTheRest) {
+TEST_F(ObjectStreamTest, ReaderSkipsAndReportsWhatItCannotUseAndReadsTheRest) {
   ToxMemoryStream stream = HandMade([](ToxBinaryWriter& w) {
     w.WritePropertyName("Unknown");  // unknown property with a nested list value
     w.WriteListBegin();
@@ -173,18 +195,35 @@ TEST_F(ObjectStreamTest, ReaderSkipsWhatItCannotUseAndReadsTheRest) {
     w.WriteFloat(3);
     w.WritePropertyName("Visible");
     w.WriteBoolean(false);
+    w.WritePropertyName("Pen.Color");  // no colour text
+    w.WriteString("Reddish");
+    w.WritePropertyName("Buddy");  // refers to no component
+    w.WriteIdent("Nobody");
   });
-  ToxComponent* read = CreateComponentFromStream(nullptr, stream);
+  SkipLog skips;
+  ToxComponent* read = CreateComponentFromStream(nullptr, stream, skips.Options());
   ASSERT_NE(read, nullptr);
+  EXPECT_EQ(skips.lines, (std::vector<std::string>{
+                             "UnknownProperty SampleNode Unknown",
+                             "BadValue SampleNode Count",
+                             "BadValue SampleNode Align",
+                             "BadValue SampleNode Options",
+                             "BadValue SampleNode OnClick",
+                             "UnknownProperty SampleNode Pen.Nothing",
+                             "BadValue SampleNode Pen.Color",
+                             "BadValue SampleNode Buddy",
+                         }));
   auto* node = dynamic_cast<SampleNode*>(read);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Width(), 7);
   EXPECT_EQ(node->Count(), 0);
-  EXPECT_EQ(node->Align(), SampleAlign::None);
+  EXPECT_EQ(node->Align(), saNone);
   EXPECT_EQ(node->Options(), 0u);
   EXPECT_FALSE(node->OnClick);
   EXPECT_EQ(node->Pen()->Width(), 3);
   EXPECT_FALSE(node->Visible());
+  EXPECT_EQ(node->Pen()->Color(), 0xFF000000u);
+  EXPECT_EQ(node->Buddy(), nullptr);
   delete read;
 }
 
@@ -205,7 +244,7 @@ TEST_F(ObjectStreamTest, EventWithTheWrongSignatureIsSkipped) {
   EXPECT_FALSE(form.OnClick);
 }
 
-TEST_F(ObjectStreamTest, ChildOfUnknownClassIsSkippedWithItsChildren) {
+TEST_F(ObjectStreamTest, ChildOfUnknownClassIsSkippedWithItsChildrenAndReported) {
   ToxMemoryStream stream;
   {
     ToxBinaryWriter w(stream);
@@ -228,14 +267,16 @@ TEST_F(ObjectStreamTest, ChildOfUnknownClassIsSkippedWithItsChildren) {
     w.WriteEnd();
   }
   stream.SetPosition(0);
-  std::unique_ptr<ToxComponent> read(CreateComponentFromStream(nullptr, stream));
+  SkipLog skips;
+  std::unique_ptr<ToxComponent> read(CreateComponentFromStream(nullptr, stream, skips.Options()));
+  EXPECT_EQ(skips.lines, std::vector<std::string>{"UnknownClass NoSuchClass"});
   auto* node = dynamic_cast<SampleNode*>(read.get());
   ASSERT_NE(node, nullptr);
   ASSERT_EQ(node->Children().size(), 1u);
   EXPECT_EQ(node->Children()[0]->Count(), 5);
 }
 
-TEST_F(ObjectStreamTest, UnknownRootClassGivesNull) {
+TEST_F(ObjectStreamTest, UnknownRootClassGivesNullAndIsReported) {
   ToxMemoryStream stream;
   ToxBinaryWriter w(stream);
   w.WriteSignature();
@@ -243,7 +284,9 @@ TEST_F(ObjectStreamTest, UnknownRootClassGivesNull) {
   w.WriteEnd();
   w.WriteEnd();
   stream.SetPosition(0);
-  EXPECT_EQ(CreateComponentFromStream(nullptr, stream), nullptr);
+  SkipLog skips;
+  EXPECT_EQ(CreateComponentFromStream(nullptr, stream, skips.Options()), nullptr);
+  EXPECT_EQ(skips.lines, std::vector<std::string>{"UnknownClass NoSuchClass"});
 }
 
 TEST_F(ObjectStreamTest, TruncatedStreamsNeverCrashAndLeaveNothingLoading) {

@@ -42,10 +42,8 @@ class ListHolder : public ToxComponent {
 };
 
 const ToxClassInfo& ListHolder::StaticClass() {
-  static const auto info = ToxClassBuilder<ListHolder>("ListHolder")
-                               .Creatable()
-                               .Object("Items", &ListHolder::Items)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ListHolder>().Creatable().Object("Items", &ListHolder::Items).Build();
   return *info;
 }
 

@@ -26,10 +26,8 @@ class BitmapHolder : public ToxComponent {
 };
 
 const ToxClassInfo& BitmapHolder::StaticClass() {
-  static const auto info = ToxClassBuilder<BitmapHolder>("TBitmapHolder")
-                               .Creatable()
-                               .Object("Bitmap", &BitmapHolder::Bitmap)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<BitmapHolder>().Creatable().Object("Bitmap", &BitmapHolder::Bitmap).Build();
   return *info;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "oxbow/classes/ox_property_path.h"
 #include "oxbow/drawing/ox_brush.h"
 #include "resource_fakes.h"
 
@@ -26,7 +27,7 @@ TEST(Brush, DefaultsBecomeTheCurrentState) {
   EXPECT_EQ(brush.DefaultStyle(), oxBrushGradient);
   EXPECT_EQ(brush.Color(), 0xFF102030u);
   EXPECT_EQ(brush.DefaultColor(), 0xFF102030u);
-  EXPECT_EQ(brush.ColorText(), "#FF102030");
+  EXPECT_EQ(ToxPropertyHandle(brush, "Color").Get(), ToxValue("#FF102030"));
 }
 
 TEST(Brush, StyleAndColorSettersNotifyOnlyOnChange) {
@@ -34,34 +35,34 @@ TEST(Brush, StyleAndColorSettersNotifyOnlyOnChange) {
   BrushChanges changes(brush);
   brush.SetStyle(oxBrushSolid);
   brush.SetSolidColor(0xFF000000);
-  brush.SetColorText("#FF000000");
+  brush.SetColor(0xFF000000);
   EXPECT_EQ(changes.count, 0);
   brush.SetStyle(oxBrushNone);
   brush.SetSolidColor(0xFF00FF00);
-  brush.SetColorText("blue");
+  brush.SetColor(0xFF0000FF);
   EXPECT_EQ(changes.count, 3);
   EXPECT_EQ(brush.Color(), 0xFF0000FFu);
 }
 
-TEST(Brush, ColorTextRecoloursTheFirstStopOnlyOfAGradientBrush) {
+TEST(Brush, ColorRecoloursTheFirstStopOnlyOfAGradientBrush) {
   ToxBrush solid(oxBrushSolid, 0xFF000000);
-  solid.SetColorText("#FFFF0000");
+  solid.SetColor(0xFFFF0000);
   EXPECT_EQ(solid.Color(), 0xFFFF0000u);
   EXPECT_EQ(solid.Gradient()->Points()->Point(0)->Color(), 0xFF000000u);
 
   ToxBrush gradient(oxBrushGradient, 0xFF000000);
-  gradient.SetColorText("#FFFF0000");
+  gradient.SetColor(0xFFFF0000);
   EXPECT_EQ(gradient.Color(), 0xFFFF0000u);
   EXPECT_EQ(gradient.Gradient()->Points()->Point(0)->Color(), 0xFFFF0000u);
   EXPECT_EQ(gradient.Gradient()->Points()->Point(1)->Color(), 0xFFFFFFFFu);
 
-  // The stop follows the text even when the brush colour is already that colour.
+  // The stop follows the colour even when the brush colour is already that colour.
   gradient.Gradient()->Points()->Point(0)->SetColor(0xFF00FF00);
-  gradient.SetColorText("#FFFF0000");
+  gradient.SetColor(0xFFFF0000);
   EXPECT_EQ(gradient.Gradient()->Points()->Point(0)->Color(), 0xFFFF0000u);
 
   gradient.Gradient()->Points()->Clear();
-  gradient.SetColorText("#FF0000FF");  // no stop to recolour
+  gradient.SetColor(0xFF0000FF);  // no stop to recolour
   EXPECT_EQ(gradient.Color(), 0xFF0000FFu);
 }
 

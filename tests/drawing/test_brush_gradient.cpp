@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "oxbow/classes/ox_property_path.h"
 #include "oxbow/drawing/ox_gradient.h"
 
 namespace oxbow {
@@ -90,7 +91,7 @@ TEST(Gradient, EveryPartReportsChanges) {
   g.SetStyle(oxRadialGradient);
   g.SetStyle(oxRadialGradient);  // unchanged
   EXPECT_EQ(changes, 4);
-  g.Points()->Point(0)->SetColorText("#FF123456");
+  g.Points()->Point(0)->SetColor(0xFF123456);
   g.Points()->Point(1)->SetOffset(0.5f);
   g.Points()->AddPoint(0xFF000000, 1);
   EXPECT_EQ(changes, 7);
@@ -127,12 +128,14 @@ TEST(Gradient, AssignCopiesWhatTheStyleUsesAndReportsOnce) {
 
 TEST(GradientPoint, ColorIsPublishedAsTextAndAssignCopiesBoth) {
   ToxGradientPoint a;
-  a.SetColorText("red");
+  ASSERT_TRUE(SetPropertyValue(a, "Color", std::string("red")));
   a.SetOffset(0.25f);
   EXPECT_EQ(a.Color(), 0xFFFF0000u);
-  EXPECT_EQ(a.ColorText(), "#FFFF0000");
-  a.SetColorText("not a colour");
-  EXPECT_EQ(a.Color(), 0u);
+  ToxValue text;
+  ASSERT_TRUE(GetPropertyValue(a, "Color", text));
+  EXPECT_EQ(text, ToxValue("#FFFF0000"));
+  EXPECT_FALSE(SetPropertyValue(a, "Color", std::string("not a colour")));
+  EXPECT_EQ(a.Color(), 0xFFFF0000u);
   a.SetColor(0x80112233);
   ToxGradientPoint b;
   b.Assign(a);

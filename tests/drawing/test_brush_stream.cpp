@@ -37,7 +37,7 @@ class BrushHolder : public ToxComponent {
 };
 
 const ToxClassInfo& BrushHolder::StaticClass() {
-  static const auto info = ToxClassBuilder<BrushHolder>("BrushHolder")
+  static const auto info = ToxClassBuilder<BrushHolder>()
                                .Creatable()
                                .Object("Fill", &BrushHolder::Fill)
                                .Object("Font", &BrushHolder::Font)
@@ -78,7 +78,7 @@ TEST_F(BrushStreamTest, EachStateWritesOnlyWhatItsRulesAllow) {
   } cases[] = {
       {"unchanged brush streams nothing", [](BrushHolder&) {}, {}, {"Fill", "Font", "Padding"}},
       {"Color only",
-       [](BrushHolder& h) { h.Fill()->SetColorText("#FFFF0000"); },
+       [](BrushHolder& h) { h.Fill()->SetColor(0xFFFF0000); },
        {"Fill.Color = '#FFFF0000'"},
        {"Fill.Style", "Fill.Gradient", "Fill.Bitmap", "Fill.Resource", "Fill.Visual"}},
       {"Style and Gradient, not Color",
@@ -185,7 +185,7 @@ TEST_F(BrushStreamTest, GradientFillSurvivesARoundTrip) {
 
 TEST_F(BrushStreamTest, SolidAndResourceFillsSurviveARoundTrip) {
   BrushHolder solid(nullptr);
-  solid.Fill()->SetColorText("#FF336699");
+  solid.Fill()->SetColor(0xFF336699);
   EXPECT_EQ(RoundTrip(solid)->Fill()->Color(), 0xFF336699u);
 
   BrushHolder resource(nullptr);

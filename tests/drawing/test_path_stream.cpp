@@ -28,10 +28,8 @@ class PathHolder : public ToxComponent {
 };
 
 const ToxClassInfo& PathHolder::StaticClass() {
-  static const auto info = ToxClassBuilder<PathHolder>("TPathHolder")
-                               .Creatable()
-                               .Object("Data", &PathHolder::Data)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<PathHolder>().Creatable().Object("Data", &PathHolder::Data).Build();
   return *info;
 }
 
@@ -100,13 +98,13 @@ TEST(PathStream, StoresPathOnlyWithRecordsAndNeverTheText) {
   PathHolder holder(nullptr);
   ToxMemoryStream empty;
   WriteComponentToStream(empty, holder);
-  EXPECT_EQ(ToText(empty), "object : TPathHolder\nend\n");
+  EXPECT_EQ(ToText(empty), "object : PathHolder\nend\n");
 
   holder.Data()->SetData("M 1,2 Z");
   ToxMemoryStream filled;
   WriteComponentToStream(filled, holder);
   EXPECT_EQ(ToText(filled),
-            "object : TPathHolder\n"
+            "object : PathHolder\n"
             "  Data.Path = {"
             "02000000"
             "00000000"
@@ -189,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PathStream, MalformedPathInAComponentStreamIsSkipped) {
   // The count promises two records that are not there; the property after it is still read.
   ToxMemoryStream stream = FromText(
-      "object : TPathHolder\n"
+      "object : PathHolder\n"
       "  Data.Path = {0200000000000000}\n"
       "  Data.ResourceName = 'grid'\n"
       "end\n");
@@ -201,7 +199,7 @@ TEST(PathStream, MalformedPathInAComponentStreamIsSkipped) {
 
 TEST(PathStream, PackedFormReadThroughAComponentStream) {
   ToxMemoryStream stream = FromText(
-      "object : TPathHolder\n"
+      "object : PathHolder\n"
       "  Data.Path = {02000000000000803F00000040010000404000008040}\n"
       "end\n");
   PathHolder holder(nullptr);

@@ -69,7 +69,7 @@ TEST(EffectDefaults, OwnValues) {
   ToxInnerGlowEffect glow(nullptr);
   EXPECT_FLOAT_EQ(glow.Softness(), 0.4f);
   EXPECT_FLOAT_EQ(glow.Opacity(), 0.9f);
-  EXPECT_EQ(glow.GlowColorText(), "#FFFFD700");
+  EXPECT_EQ(glow.GlowColor(), 0xFFFFD700u);
   ToxBevelEffect bevel(nullptr);
   EXPECT_EQ(bevel.Direction(), 45);
   EXPECT_EQ(bevel.Size(), 10);
@@ -147,7 +147,7 @@ TEST(EffectSetters, NotifyOnlyOnChange) {
       OX_CASE(ToxBlurEffect, Softness, 0.3f, 0.5f),
       OX_CASE(ToxGlowEffect, Softness, 0.4f, 0.5f),
       OX_CASE(ToxGlowEffect, Opacity, 0.9f, 0.5f),
-      OX_CASE(ToxGlowEffect, GlowColorText, "#FFFFD700", "red"),
+      OX_CASE(ToxGlowEffect, GlowColor, 0xFFFFD700, 0xFFFF0000),
       OX_CASE(ToxInnerGlowEffect, GlowColor, 0xFFFFD700, 0xFF00FF00),
       OX_CASE(ToxBevelEffect, Direction, 45, 90),
       OX_CASE(ToxBevelEffect, Size, 10, 0),

@@ -40,7 +40,7 @@ const StreamCase kCases[] = {
        e->SetDirection(135);
        e->SetSoftness(2.25f);
        e->SetOpacity(0.75f);
-       e->SetShadowColorText("#80102030");
+       e->SetShadowColor(0x80102030);
        return e;
      },
      {"Distance", "Direction", "Softness", "Opacity", "ShadowColor"}},
@@ -56,7 +56,7 @@ const StreamCase kCases[] = {
        auto* e = new ToxGlowEffect(nullptr);
        e->SetSoftness(1.25f);
        e->SetOpacity(0.5f);
-       e->SetGlowColorText("#C0A0B0D0");
+       e->SetGlowColor(0xC0A0B0D0);
        return e;
      },
      {"Softness", "Opacity", "GlowColor"}},
@@ -65,7 +65,7 @@ const StreamCase kCases[] = {
        auto* e = new ToxInnerGlowEffect(nullptr);
        e->SetSoftness(0);
        e->SetOpacity(0.25f);
-       e->SetGlowColorText("#FF00FF00");
+       e->SetGlowColor(0xFF00FF00);
        return e;
      },
      {"Softness", "Opacity", "GlowColor"}},

@@ -19,7 +19,7 @@ TEST(ShadowEffect, Defaults) {
   EXPECT_FALSE(shadow.PaintAfter());
   EXPECT_EQ(shadow.Distance(), 3);
   EXPECT_FLOAT_EQ(shadow.Softness(), 0.3f);
-  EXPECT_EQ(shadow.ShadowColorText(), "#FF000000");
+  EXPECT_EQ(shadow.ShadowColor(), 0xFF000000u);
   EXPECT_FLOAT_EQ(shadow.Opacity(), 0.6f);
   EXPECT_EQ(shadow.Direction(), 45);
 

@@ -16,7 +16,7 @@ class TestContent : public ToxObject {
 };
 
 const ToxClassInfo& TestContent::StaticClass() {
-  static const auto info = ToxClassBuilder<TestContent>("TestContent").Creatable().Build();
+  static const auto info = ToxClassBuilder<TestContent>().Creatable().Build();
   return *info;
 }
 

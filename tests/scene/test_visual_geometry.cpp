@@ -26,8 +26,8 @@ TEST(VisualGeometry, DefaultsOfANewObject) {
   EXPECT_TRUE(o.CanClipped());
   EXPECT_EQ(o.Opacity(), 1);
   EXPECT_EQ(o.Align(), vaNone);
-  EXPECT_EQ(AlignNames().names.size(), 24u);
-  EXPECT_EQ(AlignNames().IndexOf("vaFitRight"), vaFitRight);
+  EXPECT_EQ(EnumInfoOf<ToxAlign>().names.size(), 24u);
+  EXPECT_EQ(EnumInfoOf<ToxAlign>().IndexOf("vaFitRight"), vaFitRight);
 }
 
 TEST(VisualGeometry, RotationTurnsAboutTheCentreInUnscaledUnits) {

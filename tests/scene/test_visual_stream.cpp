@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "oxbow/classes/ox_class_info.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_text_form.h"

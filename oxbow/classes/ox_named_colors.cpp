@@ -1,4 +1,4 @@
-#include "oxbow/drawing/ox_named_colors.h"
+#include "oxbow/classes/ox_named_colors.h"
 
 namespace oxbow {
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include "oxbow/classes/ox_color_text.h"
+#include "oxbow/classes/ox_named_colors.h"
 #include "oxbow/classes/ox_unicode.h"
-#include "oxbow/drawing/ox_color.h"
-#include "oxbow/drawing/ox_named_colors.h"
 
 namespace oxbow {
 namespace {
