@@ -2,8 +2,6 @@
 // the formats read through Qt and through the file functions of every format.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
 #include "test_pictures.h"
@@ -25,49 +23,17 @@ const Sample kSamples[] = {
     {"alpha.bmp", false, 0}, {"alpha.tif", false, 0},
 };
 
-bool Consistent(const ToxDecodedImage& image) {
-  return image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
-}
-
-class DamagedInput : public testing::TestWithParam<Sample> {};
+class DamagedInput : public testing::TestWithParam<Sample> {
+ protected:
+  static std::vector<uint8_t> Bytes() { return ReadBytes(TestPicture(GetParam().name)); }
+};
 
 TEST_P(DamagedInput, CutsAnswerFalseAndLeaveTheOutputAlone) {
-  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
-  ASSERT_FALSE(bytes.empty());
-  ToxDecodedImage whole;
-  ASSERT_TRUE(DecodeImageData(bytes.data(), bytes.size(), whole));
-  const size_t step = std::max<size_t>(1, bytes.size() / 300);
-  for (size_t cut = 0; cut < bytes.size(); cut += step) {
-    ToxDecodedImage image;
-    image.width = 1;
-    image.height = 1;
-    image.pixels = {9, 9, 9, 9};
-    // A copy of exactly Cut bytes, so that reading past it is an error the sanitizer sees.
-    const std::vector<uint8_t> part(bytes.begin(), bytes.begin() + long(cut));
-    const bool decoded = DecodeImageData(part.data(), part.size(), image);
-    if (GetParam().truncationDetected && cut < bytes.size() - GetParam().trailer) {
-      ASSERT_FALSE(decoded) << GetParam().name << " cut at " << cut;
-      ASSERT_EQ(image.pixels, (std::vector<uint8_t>{9, 9, 9, 9}));
-    } else {
-      ASSERT_TRUE(Consistent(image));
-    }
-  }
+  ExpectCutsRefused(Bytes(), GetParam().trailer, GetParam().truncationDetected, DecodeImageData);
 }
 
 TEST_P(DamagedInput, FlippedBytesNeverCrash) {
-  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
-  ASSERT_FALSE(bytes.empty());
-  std::mt19937 random(1234);
-  for (int round = 0; round < 150; ++round) {
-    std::vector<uint8_t> damaged = bytes;
-    const int flips = 1 + round % 4;
-    for (int f = 0; f < flips; ++f)
-      damaged[random() % damaged.size()] ^= uint8_t(1 + random() % 255);
-    ToxDecodedImage image;
-    if (DecodeImageData(damaged.data(), damaged.size(), image)) {
-      ASSERT_TRUE(Consistent(image)) << GetParam().name << " round " << round;
-    }
-  }
+  ExpectFlippedBytesSurvived(Bytes(), DecodeImageData);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedInput, testing::ValuesIn(kSamples),

@@ -1,8 +1,6 @@
 // Truncated and corrupted input of the codecs' formats answers false without crashing.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "codec_readers.h"
 #include "image_fixtures.h"
 #include "test_pictures.h"
@@ -21,54 +19,18 @@ const Sample kSamples[] = {
     {"square32.icns", kIcns, 0}, {"rle.tga", kTga, 26},  // the version 2 footer
 };
 
-bool Consistent(const ToxDecodedImage& image) {
-  return image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
-}
-
 class DamagedInput : public testing::TestWithParam<Sample> {
  protected:
-  static bool Decode(const std::vector<uint8_t>& bytes, ToxDecodedImage& out) {
-    return GetParam().reader.decode(bytes.data(), bytes.size(), out);
-  }
+  static std::vector<uint8_t> Bytes() { return ReadBytes(TestPicture(GetParam().name)); }
+  static ByteDecoder Decode() { return GetParam().reader.decode; }
 };
 
 TEST_P(DamagedInput, CutsAnswerFalseAndLeaveTheOutputAlone) {
-  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
-  ASSERT_FALSE(bytes.empty());
-  ToxDecodedImage whole;
-  ASSERT_TRUE(Decode(bytes, whole));
-  const size_t step = std::max<size_t>(1, bytes.size() / 300);
-  for (size_t cut = 0; cut < bytes.size(); cut += step) {
-    ToxDecodedImage image;
-    image.width = 1;
-    image.height = 1;
-    image.pixels = {9, 9, 9, 9};
-    // A copy of exactly Cut bytes, so that reading past it is an error the sanitizer sees.
-    const std::vector<uint8_t> part(bytes.begin(), bytes.begin() + long(cut));
-    const bool decoded = Decode(part, image);
-    if (cut < bytes.size() - GetParam().trailer) {
-      ASSERT_FALSE(decoded) << GetParam().name << " cut at " << cut;
-      ASSERT_EQ(image.pixels, (std::vector<uint8_t>{9, 9, 9, 9}));
-    } else {
-      ASSERT_TRUE(Consistent(image));
-    }
-  }
+  ExpectCutsRefused(Bytes(), GetParam().trailer, true, Decode());
 }
 
 TEST_P(DamagedInput, FlippedBytesNeverCrash) {
-  const std::vector<uint8_t> bytes = ReadBytes(TestPicture(GetParam().name));
-  ASSERT_FALSE(bytes.empty());
-  std::mt19937 random(1234);
-  for (int round = 0; round < 150; ++round) {
-    std::vector<uint8_t> damaged = bytes;
-    const int flips = 1 + round % 4;
-    for (int f = 0; f < flips; ++f)
-      damaged[random() % damaged.size()] ^= uint8_t(1 + random() % 255);
-    ToxDecodedImage image;
-    if (Decode(damaged, image)) {
-      ASSERT_TRUE(Consistent(image)) << GetParam().name << " round " << round;
-    }
-  }
+  ExpectFlippedBytesSurvived(Bytes(), Decode());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedInput, testing::ValuesIn(kSamples),

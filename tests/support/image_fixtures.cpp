@@ -1,14 +1,17 @@
 #include "image_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 #include "oxbow/codecs/ox_pixel_alpha.h"
@@ -159,6 +162,52 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+namespace {
+
+bool Consistent(const ToxDecodedImage& image) {
+  return image.pixels.size() == size_t(image.width) * size_t(image.height) * 4;
+}
+
+}  // namespace
+
+void ExpectCutsRefused(const std::vector<uint8_t>& bytes, size_t trailer, bool refuse_cuts,
+                       const ByteDecoder& decode) {
+  ASSERT_FALSE(bytes.empty());
+  ToxDecodedImage whole;
+  ASSERT_TRUE(decode(bytes.data(), bytes.size(), whole));
+  const size_t step = std::max<size_t>(1, bytes.size() / 300);
+  for (size_t cut = 0; cut < bytes.size(); cut += step) {
+    ToxDecodedImage image;
+    image.width = 1;
+    image.height = 1;
+    image.pixels = {9, 9, 9, 9};
+    // A copy of exactly Cut bytes, so that reading past it is an error the sanitizer sees.
+    const std::vector<uint8_t> part(bytes.begin(), bytes.begin() + long(cut));
+    const bool decoded = decode(part.data(), part.size(), image);
+    if (refuse_cuts && cut < bytes.size() - trailer) {
+      ASSERT_FALSE(decoded) << "cut at " << cut;
+      ASSERT_EQ(image.pixels, (std::vector<uint8_t>{9, 9, 9, 9}));
+    } else {
+      ASSERT_TRUE(Consistent(image)) << "cut at " << cut;
+    }
+  }
+}
+
+void ExpectFlippedBytesSurvived(const std::vector<uint8_t>& bytes, const ByteDecoder& decode) {
+  ASSERT_FALSE(bytes.empty());
+  std::mt19937 random(1234);
+  for (int round = 0; round < 150; ++round) {
+    std::vector<uint8_t> damaged = bytes;
+    const int flips = 1 + round % 4;
+    for (int f = 0; f < flips; ++f)
+      damaged[random() % damaged.size()] ^= uint8_t(1 + random() % 255);
+    ToxDecodedImage image;
+    if (decode(damaged.data(), damaged.size(), image)) {
+      ASSERT_TRUE(Consistent(image)) << "round " << round;
+    }
+  }
 }
 
 }  // namespace oxbow::test

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ ToxDecodedImage GradientStraight();
 // one (what a writer of straight colour can keep of it).
 ToxDecodedImage Premultiplied(const ToxDecodedImage& straight);
 ToxDecodedImage Unpremultiplied(const ToxDecodedImage& premultiplied);
+
+// Damaged input for a decoder of bytes: every copy cut short before the last Trailer bytes is
+// refused and leaves the output alone (when RefuseCuts; readers that fill in what is lost may
+// answer true), and whatever decodes from cut or byte-flipped copies is consistent.
+using ByteDecoder = std::function<bool(const uint8_t* data, size_t size, ToxDecodedImage& out)>;
+void ExpectCutsRefused(const std::vector<uint8_t>& bytes, size_t trailer, bool refuse_cuts,
+                       const ByteDecoder& decode);
+void ExpectFlippedBytesSurvived(const std::vector<uint8_t>& bytes, const ByteDecoder& decode);
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
