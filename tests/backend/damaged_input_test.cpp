@@ -37,12 +37,7 @@ TEST_P(DamagedInput, FlippedBytesNeverCrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedInput, testing::ValuesIn(kSamples),
-                         [](const testing::TestParamInfo<Sample>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameCaseAfterPicture());
 
 void PutBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (24 - 8 * i));

@@ -63,12 +63,7 @@ TEST_P(DecodeFixture, MatchesTheIndependentWriter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, DecodeFixture, testing::ValuesIn(kFixtures),
-                         [](const testing::TestParamInfo<FixtureCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameCaseAfterPicture());
 
 TEST(DecodeImage, UnknownAndEmptyInputLeaveTheOutputAlone) {
   ToxDecodedImage image;

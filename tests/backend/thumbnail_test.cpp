@@ -35,12 +35,7 @@ TEST_P(Thumbnail, FitsTheBoxWithTheAspectRatioKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Thumbnail, testing::ValuesIn(kThumbnails),
-                         [](const testing::TestParamInfo<ThumbnailCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameCaseAfterPicture());
 
 TEST(ThumbnailQuality, FinePatternsAverageInsteadOfAliasing) {
   // One-pixel black and white stripes must come out mid grey, in PNG and in JPEG.

@@ -34,12 +34,7 @@ TEST_P(DamagedInput, FlippedBytesNeverCrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedInput, testing::ValuesIn(kSamples),
-                         [](const testing::TestParamInfo<Sample>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameCaseAfterPicture());
 
 TEST(SizeLimit, AdmitsLargePhotosAndRefusesBeyondIt) {
   EXPECT_TRUE(ImageSizeAllowed(12000, 9000));

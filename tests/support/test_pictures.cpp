@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace oxbow::test {
 
 std::filesystem::path TestPicture(const std::string& name) {
@@ -11,6 +13,12 @@ std::filesystem::path TestPicture(const std::string& name) {
         << file.string()
         << " is missing: CTest makes the test pictures first (ctest -R make_test_pictures)";
   return file;
+}
+
+std::string PictureCaseName(std::string name) {
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
 }
 
 }  // namespace oxbow::test
