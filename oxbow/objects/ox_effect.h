@@ -9,37 +9,33 @@
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_geometry.h"
 #include "oxbow/scene/ox_object.h"
+#include "oxbow/scene/ox_paint_effect.h"
 #include "oxbow/scene/ox_trigger_targets.h"
 
 namespace oxbow {
 
 class ToxCanvas;
 
-class ToxEffect : public ToxObject, public IoxTriggerEffect {
+class ToxEffect : public ToxObject, public IoxTriggerEffect, public IoxPaintEffect {
   OX_CLASS(ToxEffect, ToxObject)
 
   explicit ToxEffect(ToxComponent* owner);
 
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const override { return enabled_; }
   // Switching on makes the visual parent recompute whether it has effects.
   void SetEnabled(bool value);
   // Conditions "Name=true|false" separated by ";", naming Boolean properties of the object
   // whose state changed.
-  const std::string& Trigger() const { return trigger_; }
+  const std::string& Trigger() const override { return trigger_; }
   void SetTrigger(const std::string& value) { trigger_ = value; }
-  bool DisablePaint() const { return disable_paint_; }
+  bool DisablePaint() const override { return disable_paint_; }
   void SetDisablePaint(bool value) { disable_paint_ = value; }
-  bool PaintAfter() const { return paint_after_; }
+  bool PaintAfter() const override { return paint_after_; }
   void SetPaintAfter(bool value) { paint_after_ = value; }
 
   // Virtual operations, in slot order after those of ToxObject.
-  // The effect bitmap's rectangle for an object occupying R, in the object's local units.
-  virtual ToxRect EffectRect(const ToxRect& r) { return r; }
-  // Where the object lies inside the effect bitmap, in local units.
-  virtual ToxPoint EffectOffset() = 0;
-  // Transforms the effect bitmap (the object rendered at EffectOffset × Scale) in place.
-  // Canvas is the bitmap's canvas, null when none is installed; no effect draws on it.
-  virtual void ProcessEffect(ToxCanvas* /*canvas*/, ToxBitmap& /*bitmap*/, float /*scale*/) {}
+  ToxRect EffectRect(const ToxRect& r) override { return r; }
+  void ProcessEffect(ToxCanvas* /*canvas*/, ToxBitmap& /*bitmap*/, float /*scale*/) override {}
   // Sets Enabled from the trigger conditions when TriggerName occurs in them.
   void ApplyTrigger(ToxObject* instance, const std::string& trigger_name) override;
 

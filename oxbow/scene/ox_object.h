@@ -172,6 +172,9 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   // After this object was attached to or detached from a parent (cached values that depend
   // on the ancestors are stale).
   virtual void ParentLinkChanged() {}
+  // Points the parent link elsewhere without joining or leaving any child list: for painting
+  // an object as if it had another parent, which puts the link back afterwards.
+  void SetParentLinkQuietly(ToxObject* parent) { parent_ = parent; }
 
  private:
   // Leaves the parent, or the scene when this is a root.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/drawing/ox_bitmap.h"
 
 namespace oxbow {
 
@@ -86,17 +87,6 @@ const ToxClassInfo& ToxVisualObject::StaticClass() {
   return *info;
 }
 
-class ToxVisualObject::QuietPosition {
- public:
-  explicit QuietPosition(ToxVisualObject& object) : object_(object) {
-    object_.quiet_position_ = true;
-  }
-  ~QuietPosition() { object_.quiet_position_ = false; }
-
- private:
-  ToxVisualObject& object_;
-};
-
 ToxVisualObject::ToxVisualObject(ToxComponent* owner) : ToxObject(owner) {
   SetIsVisual();
   auto matrix_changed = [this](ToxPersistent*) {
@@ -116,6 +106,11 @@ ToxVisualObject::ToxVisualObject(ToxComponent* owner) : ToxObject(owner) {
 // (their parent link is cleared first), so the tab list may go with the members.
 ToxVisualObject::~ToxVisualObject() {
   Destroying();
+}
+
+ToxCanvas* ToxVisualObject::Canvas() const {
+  if (canvas_override_) return canvas_override_;
+  return Scene() ? Scene()->Canvas() : nullptr;
 }
 
 ToxVisualObject* ToxVisualObject::VisualParent() const {
@@ -331,14 +326,23 @@ ToxRect ToxVisualObject::ParentedRect() const {
   return OffsetRect(r, position_.X(), position_.Y());
 }
 
-// The absolute rectangle, with room for a focus ring, united with the children's areas unless
-// they are clipped. Clipping by ancestors and the area of effects are added by painting.
+// The absolute rectangle cut by the ancestors that clip, with room for a focus ring, united
+// with the effects' area and the children's areas unless they are clipped.
 ToxRect ToxVisualObject::UpdateRect() {
   if (!update_rect_dirty_) return update_rect_cache_;
   update_rect_dirty_ = false;
   ToxRect r = AbsoluteRect();
   if (Scene() && !Scene()->IsUpdating() && !IsLoading()) {
+    for (ToxVisualObject* p = VisualParent(); p; p = p->VisualParent())
+      if (p->clip_children_) IntersectRect(r, r, p->UpdateRect());
     if (can_focused_ && is_focused_) InflateRect(r, 5, 5);
+    if (!clip_children_ && HasEffect()) {
+      const ToxRect e = EffectsRect();
+      const std::array<ToxPoint, 4> corners{
+          LocalToAbsolute({e.Left, e.Top}), LocalToAbsolute({e.Right, e.Top}),
+          LocalToAbsolute({e.Right, e.Bottom}), LocalToAbsolute({e.Left, e.Bottom})};
+      r = UnionRect(r, BoundsOfPoints(corners));
+    }
     if (!clip_children_)
       for (ToxObject* child : ChildList())
         if (child->IsVisual()) r = UnionRect(r, static_cast<ToxVisualObject*>(child)->UpdateRect());
@@ -460,8 +464,33 @@ void ToxVisualObject::SetVisible(bool value) {
 
 // Input.
 
+void ToxVisualObject::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) {
+  ToxWeakRef<ToxVisualObject> self(this);
+  OnMouseDown(this, button, shift, x, y);
+  if (!self || button == mbRight) return;
+  if (shift & ssDouble) {
+    DblClick();
+    if (self) double_clicked_ = true;
+  } else if (button == mbLeft) {
+    pressed_ = true;
+  }
+}
+
 void ToxVisualObject::MouseMove(ToxShiftState shift, float x, float y, float dx, float dy) {
   OnMouseMove(this, shift, x, y, dx, dy);
+}
+
+void ToxVisualObject::MouseUp(ToxMouseButton button, ToxShiftState shift, float x, float y) {
+  ToxWeakRef<ToxVisualObject> self(this);
+  OnMouseUp(this, button, shift, x, y);
+  if (!self) return;
+  if (pressed_ && !double_clicked_ && PointInRect({x, y}, LocalRect())) {
+    pressed_ = false;
+    Click();
+    if (!self) return;
+  }
+  pressed_ = false;
+  double_clicked_ = false;
 }
 
 void ToxVisualObject::KeyUp(uint16_t& key, char16_t& key_char, ToxShiftState shift) {
@@ -553,6 +582,10 @@ void ToxVisualObject::AddObject(ToxObject* child) {
   auto* visual = child_visual ? static_cast<ToxVisualObject*>(child) : nullptr;
   if (!IsLoading()) {
     MarkUpdateRectStale();
+    if (HasEffect()) {
+      effect_bitmap_stale_ = true;
+      Repaint();
+    }
     if (visual && visual->align_ != vaNone) Realign();
   }
   if (visual) tab_list_.push_back(visual);

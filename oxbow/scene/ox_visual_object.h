@@ -3,12 +3,14 @@
 // is cached behind a dirty flag that is invalidated down the tree. It places its visual
 // children by their Align inside its Margins, keeping each child's Padding around it.
 //
-// Painting that needs a canvas, the effect bitmap and the input operations that need the scene
-// host (capture, focus, drags started here) are added by the painting, input and control code;
-// this class holds their state.
+// Painting (ox_visual_paint.cpp) walks the tree in child order under the clips and matrices
+// of each level, passes inherited opacity to every canvas call and draws effects from a cached
+// bitmap. The input operations that need the scene host (capture, focus, drags started here)
+// are added with the host; this class holds their state.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@
 #include "oxbow/scene/ox_popup_menu.h"
 
 namespace oxbow {
+
+class IoxPaintEffect;
+class ToxBitmap;
+class ToxCanvas;
 
 class ToxVisualObject : public ToxObject {
   OX_CLASS(ToxVisualObject, ToxObject)
@@ -102,6 +108,10 @@ class ToxVisualObject : public ToxObject {
   bool IsMouseOver() const { return is_mouse_over_; }
   bool IsFocused() const { return is_focused_; }
   bool IsDragOver() const { return is_drag_over_; }
+  bool AutoCapture() const { return auto_capture_; }
+  void SetAutoCapture(bool value) { auto_capture_ = value; }
+  bool Pressed() const { return pressed_; }
+  bool DoubleClicked() const { return double_clicked_; }
   int Cursor() const { return cursor_; }
   void SetCursor(int value) { cursor_ = value; }
   ToxDragMode DragMode() const { return drag_mode_; }
@@ -115,6 +125,31 @@ class ToxVisualObject : public ToxObject {
   // Not owned; cleared when the menu dies.
   ToxPopupMenu* PopupMenu() const { return popup_menu_.Get(); }
   void SetPopupMenu(ToxPopupMenu* menu) { popup_menu_.Reset(menu); }
+
+  // Painting.
+  // The canvas override while painted into another canvas, else the scene's canvas, else null.
+  ToxCanvas* Canvas() const;
+  // True when a child effect is enabled or has a trigger (cached behind EffectsDirty).
+  bool HasEffect();
+  // An enabled child effect replaces the object's own painting.
+  bool HasDisablePaintEffect();
+  // An enabled child effect is drawn over the object.
+  bool HasAfterPaintEffect();
+  // The first visual child with ClipParent: it cuts a hole into this object's own painting.
+  ToxVisualObject* ClipParentChild() const;
+  // Paints this object and its subtree into Canvas so that LocalRect maps onto Rect, as a child
+  // of Parent (null: none); the object's geometry is the same afterwards. Its own effects are
+  // not drawn, its children's are.
+  void PaintTo(ToxCanvas& canvas, const ToxRect& rect, ToxObject* parent = nullptr);
+  // Paints the object over the whole of Bitmap (cleared first); false without a scene, a
+  // canvas back end or a size.
+  bool MakeScreenshot(ToxBitmap& bitmap);
+  // The object at its own size; null when it cannot be painted or is too large.
+  std::unique_ptr<ToxBitmap> MakeScreenshot();
+  // The cached effect bitmap, null until an effect was rendered.
+  const ToxBitmap* EffectBitmap() const { return effect_bitmap_.get(); }
+  // How often the effect bitmap was rendered: a repaint with nothing changed renders none.
+  int EffectRenderCount() const { return effect_render_count_; }
 
   bool InRealign() const { return in_realign_; }
   bool InPaintTo() const { return in_paint_to_; }
@@ -149,12 +184,18 @@ class ToxVisualObject : public ToxObject {
   virtual ToxRect BoundsRect() const { return {0, 0, width_, height_}; }
   virtual ToxRect ParentedRect() const;
   virtual ToxRect ClipRect() const { return {0, 0, width_, height_}; }
+  virtual ToxRect EffectsRect();
   virtual bool AbsoluteEnabled();
   virtual void SetLocalBoundsRect(const ToxRect& r);
   virtual float AbsoluteOpacity();
   virtual void Click() { OnClick(this); }
   virtual void DblClick() { OnDblClick(this); }
+  // The object side of a press: events, double clicks and the pressed state. Focus, capture
+  // and the context menu need the scene host that routes input.
+  virtual void MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y);
   virtual void MouseMove(ToxShiftState shift, float x, float y, float dx, float dy);
+  // Fires OnMouseUp, then OnClick for a left press released inside the object.
+  virtual void MouseUp(ToxMouseButton button, ToxShiftState shift, float x, float y);
   virtual void KeyUp(uint16_t& key, char16_t& key_char, ToxShiftState shift);
   virtual void DialogKey(uint16_t& key, ToxShiftState shift);
   virtual void MouseEnter();
@@ -173,6 +214,7 @@ class ToxVisualObject : public ToxObject {
   virtual void BeforePaint() {}
   virtual void Paint() {}
   virtual void AfterPaint() {}
+  virtual void PaintChildren();
   virtual void InvalidateAbsolute();
   virtual ToxPoint AbsoluteToLocal(ToxPoint p);
   virtual ToxPoint LocalToAbsolute(ToxPoint p);
@@ -200,8 +242,20 @@ class ToxVisualObject : public ToxObject {
   void FireTrigger(const std::string& trigger, bool with_effects);
 
  private:
-  // Position changes made while this is set skip MatrixChanged (the caller rebuilds once).
-  class QuietPosition;
+  // Position and scale changes made while this lives skip MatrixChanged (the caller rebuilds
+  // once).
+  class QuietPosition {
+   public:
+    explicit QuietPosition(ToxVisualObject& object) : object_(object) {
+      object_.quiet_position_ = true;
+    }
+    ~QuietPosition() { object_.quiet_position_ = false; }
+    QuietPosition(const QuietPosition&) = delete;
+    QuietPosition& operator=(const QuietPosition&) = delete;
+
+   private:
+    ToxVisualObject& object_;
+  };
   void SetPositionQuietly(ToxPoint p);
   void InvalidateEnabled();
   void StoreSize(float& side, float value, float ToxPoint::*scale_axis);
@@ -209,6 +263,16 @@ class ToxVisualObject : public ToxObject {
   std::vector<ToxVisualObject*> CollectAligned(ToxAlign kind) const;
   // Puts the children at the tab orders read from a stream.
   void ApplyStoredTabOrders();
+  // The enabled paint effects among the children (none when DisableEffect is set).
+  std::vector<IoxPaintEffect*> EnabledEffects() const;
+  void PaintChild(ToxVisualObject& child, ToxCanvas& canvas);
+  void PaintOwnAndChildren(ToxCanvas& canvas);
+  // Draws the effects of this object into the scene canvas, from the cache when it is fresh.
+  void PaintEffects();
+  void RenderEffect(IoxPaintEffect& effect, ToxCanvas& canvas);
+  void SetPaintToState(ToxCanvas* canvas, bool in_paint_to);
+  // The union of this object's absolute rectangle and its visible children's, for culling.
+  ToxRect ChildrenRect();
 
   bool hit_test_ = true;
   bool clip_children_ = false;
@@ -258,6 +322,15 @@ class ToxVisualObject : public ToxObject {
   float absolute_opacity_cache_ = 1;
   bool opacity_dirty_ = true;
   bool in_paint_to_ = false;
+  bool auto_capture_ = false;
+  bool pressed_ = false;
+  bool double_clicked_ = false;
+  // Not owned: the canvas of a PaintTo in progress.
+  ToxCanvas* canvas_override_ = nullptr;
+  std::unique_ptr<ToxBitmap> effect_bitmap_;
+  int effect_render_count_ = 0;
+  bool has_disable_paint_effect_ = false;
+  bool has_after_paint_effect_ = false;
   ToxRect update_rect_cache_;
   bool update_rect_dirty_ = true;
 };

@@ -19,8 +19,11 @@ class RecordingScene : public IoxScene {
   void BeginUpdate() override { ++updating; }
   void EndUpdate() override { --updating; }
   bool IsUpdating() const override { return updating > 0; }
+  void SetUpdating(bool value) override { updating = value ? 1 : 0; }
   void AddUpdateRect(const ToxRect& rect) override { update_rects.push_back(rect); }
   bool IsDesigning() const override { return designing; }
+  ToxCanvas* Canvas() const override { return canvas; }
+  std::span<const ToxRect> UpdateRects() const override { return update_rects; }
   ToxObject* Root() const override { return root; }
   ToxComponent* SceneComponent() override { return nullptr; }
   void UpdateStyle() override {}
@@ -28,6 +31,7 @@ class RecordingScene : public IoxScene {
 
   int updating = 0;
   bool designing = false;
+  ToxCanvas* canvas = nullptr;
   ToxObject* root = nullptr;
   std::vector<ToxObject*> roots;
   std::vector<ToxRect> update_rects;
