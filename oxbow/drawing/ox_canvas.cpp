@@ -182,12 +182,13 @@ void ToxCanvas::IntersectClipRect(const ToxRect& r) {
 
 void ToxCanvas::ExcludeClipRect(const ToxRect& r) {
   if (!HasContext()) return;
-  const auto w = static_cast<float>(Width());
-  const auto h = static_cast<float>(Height());
-  const ToxRect strips[] = {{0, 0, r.Left, h},
-                            {r.Right, 0, w, h},
-                            {r.Left, 0, r.Right, r.Top},
-                            {r.Left, r.Bottom, r.Right, h}};
+  // The strips around R reach far beyond any bitmap in every direction: under a matrix that
+  // moves or scales, the canvas's own size says nothing about where its edges lie.
+  constexpr float kFar = 1e7f;
+  const ToxRect strips[] = {{-kFar, -kFar, r.Left, kFar},
+                            {r.Right, -kFar, kFar, kFar},
+                            {r.Left, -kFar, r.Right, r.Top},
+                            {r.Left, r.Bottom, r.Right, kFar}};
   ClipToRects(strips);
 }
 

@@ -135,7 +135,11 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   bool HasEffectCache() const { return has_effect_cache_; }
   void SetHasEffectCache(bool value) { has_effect_cache_ = value; }
   bool DisableEffect() const { return disable_effect_; }
-  void SetDisableEffect(bool value) { disable_effect_ = value; }
+  // The has-effect test runs again at the next paint.
+  void SetDisableEffect(bool value) {
+    disable_effect_ = value;
+    effects_dirty_ = true;
+  }
 
   // Free for users of the object; the tree never reads them.
   void* UserObject() const { return user_object_; }

@@ -202,10 +202,14 @@ TEST_F(CanvasState, MultyMatrixAppliesTheScaleFirst) {
   EXPECT_EQ(canvas.Matrix(), (ToxMatrix{2, 0, 0, 0, 3, 0, 10, 20, 1}));
 }
 
+// The strips reach past the canvas in every direction, so a moved matrix keeps the area left
+// of and above R's origin.
 TEST_F(CanvasState, ExcludeClipRectClipsToTheFourStripsAround) {
   canvas.ExcludeClipRect({2, 3, 6, 7});
   ASSERT_EQ(canvas.clips.size(), 1u);
-  const std::vector<ToxRect> strips = {{0, 0, 2, 10}, {6, 0, 10, 10}, {2, 0, 6, 3}, {2, 7, 6, 10}};
+  const float far = 1e7f;
+  const std::vector<ToxRect> strips = {
+      {-far, -far, 2, far}, {6, -far, far, far}, {2, -far, 6, 3}, {2, 7, 6, far}};
   EXPECT_EQ(canvas.clips[0], strips);
 }
 
