@@ -1,0 +1,75 @@
+// oxrender: renders a scene kept as a component stream (text or binary form) into a PNG file.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "oxbow/classes/ox_stream.h"
+#include "scene_render.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: oxrender SCENE OUTPUT.png [--size WIDTHxHEIGHT]\n"
+    "Renders the scene in SCENE (a component stream in text or binary form whose root is a\n"
+    "visual object) into a PNG picture. Without --size the picture has the root's own size.\n"
+    "Skipped properties and classes are listed on standard error.\n";
+
+// Forms and styles are a few hundred kilobytes; anything this large is not a scene.
+constexpr int64_t kMaxSceneBytes = int64_t{256} << 20;
+
+bool ParseSize(const char* text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  return std::sscanf(text, "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
+         width > 0 && height > 0;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "oxrender: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  int width = 0;
+  int height = 0;
+  if (argc == 5 && std::strcmp(argv[3], "--size") == 0) {
+    if (!ParseSize(argv[4], width, height)) {
+      std::fprintf(stderr, "oxrender: --size wants WIDTHxHEIGHT, for example 400x300\n");
+      return 2;
+    }
+  } else if (argc != 3) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  // Text needs a GUI application; no display is needed to render.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QGuiApplication application(qt_argc, argv);
+
+  std::vector<uint8_t> bytes;
+  try {
+    oxbow::ToxFileStream file(argv[1], oxbow::ToxFileStream::Mode::Read);
+    if (file.Size() > kMaxSceneBytes) return Fail(std::string(argv[1]) + ": too large for a scene");
+    bytes.resize(static_cast<size_t>(file.Size()));
+    file.ReadBuffer(bytes.data(), bytes.size());
+  } catch (const std::exception& error) {
+    return Fail(std::string(argv[1]) + ": " + error.what());
+  }
+  const oxbow::ToxSceneRenderResult result = oxbow::RenderSceneStream(bytes, width, height);
+  for (const std::string& skip : result.skipped)
+    std::fprintf(stderr, "oxrender: %s: skipped %s\n", argv[1], skip.c_str());
+  if (!result.bitmap) return Fail(std::string(argv[1]) + ": " + result.error);
+  if (!result.bitmap->SaveToFile(argv[2])) return Fail(std::string(argv[2]) + ": cannot write it");
+  return 0;
+}
