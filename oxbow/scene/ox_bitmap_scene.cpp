@@ -1,0 +1,174 @@
+#include "oxbow/scene/ox_bitmap_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "oxbow/drawing/ox_canvas.h"
+#include "oxbow/scene/ox_visual_object.h"
+
+namespace oxbow {
+
+ToxBitmapScene::ToxBitmapScene(int width, int height)
+    : ToxComponent(nullptr), bitmap_(width, height) {
+  fill_.OnChange = [this](ToxPersistent*) {
+    pending_.clear();
+    InvalidateAll();
+  };
+}
+
+ToxBitmapScene::~ToxBitmapScene() {
+  Destroying();
+  // Each root leaves the list as it dies (RemoveRootObject), so take them off it first.
+  std::vector<ToxObject*> roots = std::move(roots_);
+  roots_.clear();
+  for (ToxObject* root : roots) {
+    root->SetSceneRecursive(nullptr);
+    delete root;
+  }
+}
+
+void ToxBitmapScene::SetSize(int width, int height) {
+  bitmap_.SetSize(width, height);
+  ResizeRoot();
+  InvalidateAll();
+}
+
+void ToxBitmapScene::InvalidateAll() {
+  AddUpdateRect({0, 0, static_cast<float>(Width()), static_cast<float>(Height())});
+}
+
+ToxCanvas* ToxBitmapScene::Canvas() const {
+  return bitmap_.Canvas();
+}
+
+// Roots.
+
+void ToxBitmapScene::AddRootObject(ToxObject* object) {
+  if (!object) return;
+  if (object->Parent()) object->SetParent(nullptr);
+  if (std::find(roots_.begin(), roots_.end(), object) != roots_.end()) return;
+  roots_.push_back(object);
+  object->SetSceneRecursive(this);
+  if (!object->IsVisual() || IsDestroying()) return;
+  auto* visual = static_cast<ToxVisualObject*>(object);
+  visual->MarkUpdateRectStale();
+  visual->ApplyStyle();
+  visual->Repaint();
+  ResizeRoot();
+}
+
+void ToxBitmapScene::RemoveRootObject(ToxObject* object) {
+  const auto it = std::find(roots_.begin(), roots_.end(), object);
+  if (it == roots_.end()) return;
+  InvalidateAll();
+  object->SetSceneRecursive(nullptr);
+  SceneNotification(object, ToxOperation::Remove);
+  roots_.erase(it);
+}
+
+// The first root always covers the bitmap in its own unscaled units.
+void ToxBitmapScene::ResizeRoot() {
+  ToxObject* root = Root();
+  if (!root || !root->IsVisual()) return;
+  auto* visual = static_cast<ToxVisualObject*>(root);
+  const ToxPoint scale = visual->Scale().Point();
+  if (scale.X == 0 || scale.Y == 0) return;
+  visual->SetBounds(0, 0, static_cast<float>(Width()) / scale.X,
+                    static_cast<float>(Height()) / scale.Y);
+}
+
+void ToxBitmapScene::EndUpdate() {
+  updating_ = false;
+  InvalidateAll();
+}
+
+void ToxBitmapScene::UpdateStyle() {
+  if (ToxObject* root = Root()) root->UpdateStyle();
+}
+
+void ToxBitmapScene::SceneNotification(ToxComponent* component, ToxOperation operation) {
+  Notification(component, operation);
+}
+
+// Drawing.
+
+void ToxBitmapScene::AddUpdateRect(const ToxRect& rect) {
+  if (updating_ || IsLoading() || IsDestroying()) return;
+  // Whole pixels that cover the rectangle; NaN and infinite edges never touch the bitmap.
+  const ToxRect r{std::trunc(rect.Left), std::trunc(rect.Top), std::trunc(rect.Right) + 1,
+                  std::trunc(rect.Bottom) + 1};
+  const ToxRect client{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+  ToxRect visible;
+  if (!IntersectRect(visible, r, client)) return;
+  pending_.push_back(visible);
+}
+
+size_t ToxBitmapScene::Draw() {
+  drawing_ = std::move(pending_);
+  pending_.clear();
+  if (drawing_.empty()) return 0;
+  if (drawing_.size() > kMaxUpdateRects) {
+    ToxRect all = drawing_.front();
+    for (const ToxRect& r : drawing_) all = UnionRect(all, r);
+    drawing_.assign(1, all);
+  }
+  ToxCanvas* canvas = Canvas();
+  if (!canvas || !canvas->BeginScene()) {
+    drawing_.clear();
+    return 0;
+  }
+  canvas->SetMatrix(IdentityMatrix);
+  canvas->SetClipRects(drawing_);
+  PaintBackground(*canvas);
+  canvas->SetStrokeThickness(1);
+  canvas->SetStrokeCap(oxCapFlat);
+  canvas->SetStrokeJoin(oxJoinMiter);
+  canvas->SetStrokeDash(oxDashSolid);
+  canvas->Stroke().SetStyle(oxBrushSolid);
+  canvas->Fill().SetStyle(oxBrushSolid);
+  // By index: painting may add or remove roots.
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    if (!roots_[i]->IsVisual()) continue;
+    auto& root = *static_cast<ToxVisualObject*>(roots_[i]);
+    if (!root.Visible()) continue;
+    const ToxRect area = root.UpdateRect();
+    if (std::none_of(drawing_.begin(), drawing_.end(),
+                     [&](const ToxRect& r) { return RectsIntersect(area, r); }))
+      continue;
+    canvas->SetMatrix(root.AbsoluteMatrix());
+    root.BeforePaint();
+    root.Paint();
+    root.AfterPaint();
+    root.PaintChildren();
+    if (root.OnPaint) {
+      canvas->SetMatrix(root.AbsoluteMatrix());
+      root.OnPaint(&root, canvas, root.LocalRect());
+    }
+  }
+  canvas->ResetClipRect();
+  canvas->EndScene();
+  const size_t count = drawing_.size();
+  drawing_.clear();
+  return count;
+}
+
+void ToxBitmapScene::DrawAll() {
+  InvalidateAll();
+  Draw();
+}
+
+void ToxBitmapScene::PaintBackground(ToxCanvas& canvas) {
+  // Premultiplied pixels without alpha have no colour either, so a see-through background is
+  // transparent black whatever the fill's colour.
+  const bool clear =
+      fill_.Style() == oxBrushNone || (fill_.Style() == oxBrushSolid && (fill_.Color() >> 24) == 0);
+  if (clear) {
+    for (const ToxRect& r : drawing_) canvas.ClearRect(r, 0);
+    return;
+  }
+  canvas.Fill().Assign(fill_);
+  canvas.FillRect({-1, -1, static_cast<float>(Width()) + 1, static_cast<float>(Height()) + 1}, 0, 0,
+                  AllCorners, 1, oxCornerRound);
+}
+
+}  // namespace oxbow

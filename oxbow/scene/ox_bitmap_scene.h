@@ -1,0 +1,79 @@
+// ToxBitmapScene: a scene that paints into a bitmap of its own, the drawing half of a scene host
+// without a window. It owns its root objects, collects the rectangles objects dirty and
+// repaints just those on Draw. The render tool, tests and benchmarks use it, and the window host
+// draws through it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "oxbow/classes/ox_component.h"
+#include "oxbow/drawing/ox_bitmap.h"
+#include "oxbow/drawing/ox_brush.h"
+#include "oxbow/scene/ox_scene_interface.h"
+
+namespace oxbow {
+
+class ToxBitmapScene : public ToxComponent, public IoxScene {
+ public:
+  // More dirty rectangles than this are merged into one before a draw.
+  static constexpr size_t kMaxUpdateRects = 20;
+
+  // Raises std::length_error for a size beyond the bitmap limits.
+  ToxBitmapScene(int width, int height);
+  // Frees the roots that are still attached.
+  ~ToxBitmapScene() override;
+
+  int Width() const { return bitmap_.Width(); }
+  int Height() const { return bitmap_.Height(); }
+  // Reallocates the bitmap, sizes the first root to it and repaints everything at the next draw.
+  void SetSize(int width, int height);
+  const ToxBitmap& Bitmap() const { return bitmap_; }
+  ToxBitmap& Bitmap() { return bitmap_; }
+
+  // The background: style none (cleared to transparent) by default; a change repaints all.
+  ToxBrush& Fill() { return fill_; }
+  const std::vector<ToxObject*>& Roots() const { return roots_; }
+
+  // Repaints the collected rectangles; nothing when none were collected. Returns how many
+  // rectangles were drawn.
+  size_t Draw();
+  // Repaints the whole bitmap.
+  void DrawAll();
+  // Marks the whole bitmap dirty.
+  void InvalidateAll();
+  // The rectangles collected for the next draw.
+  const std::vector<ToxRect>& PendingRects() const { return pending_; }
+
+  // IoxScene.
+  // Takes ownership of Object, which leaves its parent first.
+  void AddRootObject(ToxObject* object) override;
+  // Gives Object back to the caller.
+  void RemoveRootObject(ToxObject* object) override;
+  void BeginUpdate() override { updating_ = true; }
+  void EndUpdate() override;
+  bool IsUpdating() const override { return updating_; }
+  void SetUpdating(bool value) override { updating_ = value; }
+  void AddUpdateRect(const ToxRect& rect) override;
+  bool IsDesigning() const override { return false; }
+  ToxCanvas* Canvas() const override;
+  std::span<const ToxRect> UpdateRects() const override { return drawing_; }
+  ToxObject* Root() const override { return roots_.empty() ? nullptr : roots_.front(); }
+  ToxComponent* SceneComponent() override { return this; }
+  void UpdateStyle() override;
+  void SceneNotification(ToxComponent* component, ToxOperation operation) override;
+
+ private:
+  void ResizeRoot();
+  void PaintBackground(ToxCanvas& canvas);
+
+  // mutable: the bitmap makes its canvas on first use.
+  mutable ToxBitmap bitmap_;
+  ToxBrush fill_{oxBrushNone, 0xFF000000};
+  bool updating_ = false;
+  std::vector<ToxObject*> roots_;  // owned
+  std::vector<ToxRect> pending_;
+  std::vector<ToxRect> drawing_;
+};
+
+}  // namespace oxbow
