@@ -72,21 +72,21 @@ ToxRect ToxSelection::UpdateRect() {
   return InflateRect(r, grip_size_ / 2, grip_size_ / 2);
 }
 
-ToxRect ToxSelection::GripRect(Grip grip) const {
+ToxRect ToxSelection::GripRect(ToxSelectionPart grip) const {
   const ToxRect r = LocalRect();
-  const float x = grip == kTopLeft || grip == kBottomLeft ? r.Left : r.Right;
-  const float y = grip == kTopLeft || grip == kTopRight ? r.Top : r.Bottom;
+  const float x = grip == spTopLeft || grip == spBottomLeft ? r.Left : r.Right;
+  const float y = grip == spTopLeft || grip == spTopRight ? r.Top : r.Bottom;
   return {x - grip_size_, y - grip_size_, x + grip_size_, y + grip_size_};
 }
 
-std::optional<ToxSelection::Grip> ToxSelection::GripAt(ToxPoint p) const {
-  for (Grip grip : {kTopLeft, kTopRight, kBottomRight, kBottomLeft})
+ToxSelectionPart ToxSelection::GripAt(ToxPoint p) const {
+  for (ToxSelectionPart grip : kGrips)
     if (PointInRect(p, GripRect(grip))) return grip;
-  return std::nullopt;
+  return spNone;
 }
 
 bool ToxSelection::PointInObject(float x, float y) {
-  return ToxVisualObject::PointInObject(x, y) || GripAt(AbsoluteToLocal({x, y})).has_value();
+  return ToxVisualObject::PointInObject(x, y) || GripAt(AbsoluteToLocal({x, y})) != spNone;
 }
 
 // Painting.
@@ -106,8 +106,8 @@ void ToxSelection::Paint() {
   ToxRect frame = LocalRect();
   canvas->DrawRect(InflateRect(frame, -0.5f, -0.5f), 0, 0, AllCorners, opacity);
   canvas->SetStrokeDash(oxDashSolid);
-  for (Grip grip : {kTopLeft, kTopRight, kBottomLeft, kBottomRight}) {
-    canvas->Fill().SetColor(hot_[grip] ? kSelectionHotGripColor : kSelectionGripColor);
+  for (ToxSelectionPart grip : {spTopLeft, spTopRight, spBottomLeft, spBottomRight}) {
+    canvas->Fill().SetColor(Hot(grip) ? kSelectionHotGripColor : kSelectionGripColor);
     canvas->FillEllipse(GripRect(grip), opacity);
     canvas->DrawEllipse(GripRect(grip), opacity);
   }
@@ -121,12 +121,8 @@ void ToxSelection::MouseDown(ToxMouseButton button, ToxShiftState shift, float x
   if (!self) return;
   press_ = {x, y};
   if (button != mbLeft) return;
-  if (std::optional<Grip> grip = GripAt(press_)) {
-    drag_ = Drag::kResize;
-    drag_grip_ = *grip;
-  } else {
-    drag_ = Drag::kMove;
-  }
+  const ToxSelectionPart grip = GripAt(press_);
+  held_ = grip != spNone ? grip : spMove;
 }
 
 void ToxSelection::MouseMove(ToxShiftState shift, float x, float y, float dx, float dy) {
@@ -136,9 +132,9 @@ void ToxSelection::MouseMove(ToxShiftState shift, float x, float y, float dx, fl
   pointer_ = {x, y};
   if (shift == 0) UpdateHotGrips();
   if (!(shift & ssLeft)) return;
-  if (drag_ == Drag::kMove)
+  if (held_ == spMove)
     DragMove();
-  else if (drag_ == Drag::kResize)
+  else if (held_ != spNone)
     DragGrip();
 }
 
@@ -146,8 +142,8 @@ void ToxSelection::MouseUp(ToxMouseButton button, ToxShiftState shift, float x, 
   ToxWeakRef<ToxSelection> self(this);
   ToxVisualObject::MouseUp(button, shift, x, y);
   if (!self) return;
-  const bool dragged = drag_ != Drag::kNone;
-  drag_ = Drag::kNone;
+  const bool dragged = held_ != spNone;
+  held_ = spNone;
   if (dragged) OnChange(this);
 }
 
@@ -160,10 +156,10 @@ void ToxSelection::MouseLeave() {
 }
 
 void ToxSelection::UpdateHotGrips() {
-  for (Grip grip : {kTopLeft, kTopRight, kBottomRight, kBottomLeft}) {
+  for (ToxSelectionPart grip : kGrips) {
     const bool hot = PointInRect(pointer_, GripRect(grip));
-    if (hot == hot_[grip]) continue;
-    hot_[grip] = hot;
+    if (hot == Hot(grip)) continue;
+    Hot(grip) = hot;
     Repaint();
   }
 }
@@ -199,51 +195,23 @@ void ToxSelection::DragGrip() {
   }
   Repaint();
 
-  const float px = Position().X();
-  const float py = Position().Y();
-  const float w = Width();
-  const float h = Height();
+  // A left or top grip moves the position and leaves the opposite edge; a right or bottom grip
+  // sizes from the position.
+  const bool left = HoldsLeftEdge();
+  const bool top = HoldsTopEdge();
+  const ToxPoint position = Position().Point();
   const ToxPoint d = press_;
-  ToxVector v;
-  switch (drag_grip_) {
-    case kTopLeft:
-      v = {px - (p.X + d.X), py - (p.Y + d.Y), 1};
-      break;
-    case kTopRight:
-      v = {p.X - px, py - (p.Y + d.Y), 1};
-      break;
-    case kBottomRight:
-      v = {p.X - px, p.Y - py, 1};
-      break;
-    case kBottomLeft:
-      v = {px - (p.X + d.X), p.Y - py, 1};
-      break;
-  }
+  ToxVector v{left ? position.X - (p.X + d.X) : p.X - position.X,
+              top ? position.Y - (p.Y + d.Y) : p.Y - position.Y, 1};
   if (parent) v = parent->LocalToAbsoluteVector(v);
   v = AbsoluteToLocalVector(v);
+  const float w = Width();
+  const float h = Height();
+  SetWidth(left ? w + v.X : v.X);
+  SetHeight(top ? h + v.Y : v.Y);
+  if (left) Position().SetX(p.X + d.X);
+  if (top) Position().SetY(p.Y + d.Y);
 
-  switch (drag_grip_) {
-    case kTopLeft:
-      SetWidth(w + v.X);
-      SetHeight(h + v.Y);
-      Position().SetX(p.X + d.X);
-      Position().SetY(p.Y + d.Y);
-      break;
-    case kTopRight:
-      SetWidth(v.X);
-      SetHeight(h + v.Y);
-      Position().SetY(p.Y + d.Y);
-      break;
-    case kBottomRight:
-      SetWidth(v.X);
-      SetHeight(v.Y);
-      break;
-    case kBottomLeft:
-      SetWidth(w + v.X);
-      Position().SetX(p.X + d.X);
-      SetHeight(v.Y);
-      break;
-  }
   if (proportional_) MakeSquare();
   // The position stays, so a frame held at a left or top grip grows past its far edges.
   const auto min_size = static_cast<float>(min_size_);
@@ -258,29 +226,10 @@ void ToxSelection::DragGrip() {
 void ToxSelection::MakeSquare() {
   // Nearest, ties to even.
   const float s = std::nearbyint((Height() + Width()) / 2);
-  ToxPosition& position = Position();
-  switch (drag_grip_) {
-    case kTopLeft:
-      position.SetX(Width() + position.X() - s);
-      position.SetY(Height() + position.Y() - s);
-      SetWidth(s);
-      SetHeight(s);
-      break;
-    case kTopRight:
-      SetWidth(s);
-      position.SetY(Height() + position.Y() - s);
-      SetHeight(s);
-      break;
-    case kBottomRight:
-      SetWidth(s);
-      SetHeight(s);
-      break;
-    case kBottomLeft:
-      SetHeight(s);
-      position.SetX(Width() + position.X() - s);
-      SetWidth(s);
-      break;
-  }
+  if (HoldsLeftEdge()) Position().SetX(Width() + Position().X() - s);
+  if (HoldsTopEdge()) Position().SetY(Height() + Position().Y() - s);
+  SetWidth(s);
+  SetHeight(s);
 }
 
 }  // namespace oxbow

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
+
+// What a left-button drag of a selection holds. The grips are listed in the order in which
+// overlapping ones win a press.
+enum ToxSelectionPart { spNone, spMove, spTopLeft, spTopRight, spBottomRight, spBottomLeft };
 
 class ToxSelection : public ToxVisualObject {
   OX_CLASS(ToxSelection, ToxVisualObject)
@@ -36,6 +39,8 @@ class ToxSelection : public ToxVisualObject {
   // Half the side of each grip's hit square and the radius of its circle; in [1, 20].
   float GripSize() const { return grip_size_; }
   void SetGripSize(float value);
+  // spNone between drags.
+  ToxSelectionPart HeldPart() const { return held_; }
 
   // Room for the grips that stick out of the frame.
   ToxRect AbsoluteRect() override;
@@ -51,17 +56,19 @@ class ToxSelection : public ToxVisualObject {
   bool PointInObject(float x, float y) override;
 
  private:
-  // In the order in which overlapping grips win a hit.
-  enum Grip { kTopLeft, kTopRight, kBottomRight, kBottomLeft };
-  enum class Drag { kNone, kMove, kResize };
+  static constexpr std::array<ToxSelectionPart, 4> kGrips{spTopLeft, spTopRight, spBottomRight,
+                                                          spBottomLeft};
 
-  ToxRect GripRect(Grip grip) const;
-  // The first grip that holds the local point, edges included.
-  std::optional<Grip> GripAt(ToxPoint p) const;
+  ToxRect GripRect(ToxSelectionPart grip) const;
+  // The first grip that holds the local point, edges included; spNone when none does.
+  ToxSelectionPart GripAt(ToxPoint p) const;
+  bool& Hot(ToxSelectionPart grip) { return hot_[grip - spTopLeft]; }
+  bool HoldsLeftEdge() const { return held_ == spTopLeft || held_ == spBottomLeft; }
+  bool HoldsTopEdge() const { return held_ == spTopLeft || held_ == spTopRight; }
   void UpdateHotGrips();
   void DragMove();
   void DragGrip();
-  // Sizes the frame as a square of its mean side; the corner opposite the grip stays.
+  // Makes the frame a square of its mean side; the corner opposite the held grip stays.
   void MakeSquare();
 
   bool parent_bounds_ = true;
@@ -69,11 +76,10 @@ class ToxSelection : public ToxVisualObject {
   int32_t min_size_ = 15;
   bool proportional_ = false;
   float grip_size_ = 3;
-  Drag drag_ = Drag::kNone;
-  // The grip held while drag_ is kResize.
-  Grip drag_grip_ = kTopLeft;
+  ToxSelectionPart held_ = spNone;
+  // The grips under the pointer, in the order of kGrips; drawn highlighted.
   std::array<bool, 4> hot_{};
-  // Local positions of the last left press and the last pointer move.
+  // Local positions of the last press and the last pointer move.
   ToxPoint press_;
   ToxPoint pointer_;
 };
