@@ -68,8 +68,11 @@ ToxRect ToxSelection::AbsoluteRect() {
 }
 
 ToxRect ToxSelection::UpdateRect() {
+  // The grips reach GripSize past the frame and their outline half a unit more; the absolute
+  // rectangle already holds kFrameMargin of that.
   ToxRect r = ToxVisualObject::UpdateRect();
-  return InflateRect(r, grip_size_ / 2, grip_size_ / 2);
+  const float margin = std::max(grip_size_ / 2, grip_size_ + 0.5f - kFrameMargin);
+  return InflateRect(r, margin, margin);
 }
 
 ToxRect ToxSelection::GripRect(ToxSelectionPart grip) const {
@@ -199,18 +202,20 @@ void ToxSelection::DragGrip() {
   // sizes from the position.
   const bool left = HoldsLeftEdge();
   const bool top = HoldsTopEdge();
+  // A left or top edge keeps the distance it had from the pointer at the press, so a grip
+  // taken off its exact corner does not jump.
   const ToxPoint position = Position().Point();
   const ToxPoint d = press_;
-  ToxVector v{left ? position.X - (p.X + d.X) : p.X - position.X,
-              top ? position.Y - (p.Y + d.Y) : p.Y - position.Y, 1};
+  ToxVector v{left ? position.X - (p.X - d.X) : p.X - position.X,
+              top ? position.Y - (p.Y - d.Y) : p.Y - position.Y, 1};
   if (parent) v = parent->LocalToAbsoluteVector(v);
   v = AbsoluteToLocalVector(v);
   const float w = Width();
   const float h = Height();
   SetWidth(left ? w + v.X : v.X);
   SetHeight(top ? h + v.Y : v.Y);
-  if (left) Position().SetX(p.X + d.X);
-  if (top) Position().SetY(p.Y + d.Y);
+  if (left) Position().SetX(p.X - d.X);
+  if (top) Position().SetY(p.Y - d.Y);
 
   if (proportional_) MakeSquare();
   // The position stays, so a frame held at a left or top grip grows past its far edges.

@@ -44,8 +44,9 @@ void ToxSelectionPoint::SetWidth(float) {
 }
 
 ToxRect ToxSelectionPoint::UpdateRect() {
+  // Drawn around its origin: the circle's outline reaches half a unit past the radius.
   ToxRect r = ToxVisualObject::UpdateRect();
-  return InflateRect(r, kRadius, kRadius);
+  return InflateRect(r, kRadius + 1, kRadius + 1);
 }
 
 void ToxSelectionPoint::Paint() {

@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"TopRight", {100, 0}, {150, 10}, {20, 10, 130, 70}},
         ResizeCase{"BottomRight", {100, 60}, {150, 90}, {20, 20, 130, 70}},
         ResizeCase{"BottomLeft", {0, 60}, {5, 95}, {5, 20, 115, 75}},
+        // Taken 2 units inside its corner, the top-left edge keeps that distance from the
+        // pointer instead of jumping.
+        ResizeCase{"TopLeftTakenOffItsCorner", {2, 2}, {12, 7}, {10, 5, 110, 75}},
+        ResizeCase{"BottomLeftTakenOffItsCorner", {2, 58}, {7, 95}, {5, 20, 115, 75}},
         // 120 x 70 becomes the square of the mean side, the opposite corner kept.
         ResizeCase{"ProportionalBottomRight", {100, 60}, {140, 90}, {20, 20, 95, 95}, true},
         ResizeCase{"ProportionalTopLeft", {0, 0}, {0, 10}, {25, -15, 95, 95}, true},

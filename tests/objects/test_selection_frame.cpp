@@ -125,7 +125,8 @@ TEST(SelectionArea, ReachesBeyondTheFrameForTheGripsAndGrowsWithThem) {
 
   scene.Draw();
   selection->SetGripSize(10);
-  const ToxRect grown{40, 10, 160, 90};
+  // Grips of 10 reach 10 past the frame, and their outline half a unit more.
+  const ToxRect grown{39.5f, 9.5f, 160.5f, 90.5f};
   EXPECT_EQ(selection->UpdateRect(), grown);
   // The parent's area holds its child's, so it must not keep the old one.
   EXPECT_EQ(panel->UpdateRect(), grown);
