@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-core
   # independent writers and readers that make test fixtures and check our files
   imagemagick icnsutils icoutils python3-pil python3-gi gir1.2-gdkpixbuf-2.0
+  # a real X11 display for the window smoke tests, and a pointer to drive it
+  xvfb xdotool
 )
 
 missing=()
