@@ -12,6 +12,7 @@
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_text_form.h"
 #include "oxbow/objects/ox_effect_classes.h"
+#include "oxbow/objects/ox_shape_classes.h"
 
 namespace oxbow {
 namespace {
@@ -35,6 +36,7 @@ const ToxClassInfo& PartHolder::StaticClass() {
 
 std::vector<const ToxClassInfo*> EveryRegisteredClass() {
   InitializeEffects();  // registers the scene classes too
+  InitializeShapes();
   return RegisteredClasses();
 }
 
