@@ -7,6 +7,7 @@
 #include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/objects/ox_ellipse.h"
 #include "oxbow/objects/ox_line.h"
+#include "oxbow/objects/ox_paint_box.h"
 #include "oxbow/objects/ox_path_shape.h"
 #include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_round_rect.h"
@@ -268,6 +269,23 @@ TEST_F(ShapePaintingDetails, CanvasIsLeftWithASolidDashAndUnitThickness) {
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->StrokeThickness(), 1);
   EXPECT_EQ(canvas->StrokeDash(), oxDashSolid);
+}
+
+TEST_F(ShapePaintingDetails, PaintBoxHandsItsCanvasToOnPaintInItsOwnCoordinates) {
+  auto& box = Add<ToxPaintBox>(20, 30, 40, 40);
+  ToxObject* sender = nullptr;
+  box.OnPaint = [&](ToxObject* from, ToxCanvas* canvas) {
+    sender = from;
+    canvas->Fill().SetStyle(oxBrushSolid);
+    canvas->Fill().SetColor(kRed);
+    canvas->FillRect({0, 0, 10, 10}, 0, 0, AllCorners, 1);
+  };
+  const ToxBitmap& pixels = Draw();
+  EXPECT_EQ(sender, &box);
+  EXPECT_EQ(PixelAt(pixels, 20, 30), kRedPixel);
+  EXPECT_EQ(PixelAt(pixels, 29, 39), kRedPixel);
+  EXPECT_EQ(PixelAt(pixels, 30, 40), kClearPixel);
+  EXPECT_EQ(PixelAt(pixels, 19, 29), kClearPixel);
 }
 
 TEST_F(ShapePaintingDetails, PathDrawsTheStyleResourceItNames) {
