@@ -334,6 +334,10 @@ void ToxCanvas::DrawArc(ToxPoint center, ToxPoint radius, float start_angle, flo
 void ToxCanvas::DrawBitmap(const ToxBitmap& bitmap, const ToxRect& src, const ToxRect& dst,
                            float opacity, bool high_speed) {
   if (!HasContext()) return;
+  // A destination without defined, finite edges has no place to draw at (and crashes painters).
+  if (!std::isfinite(dst.Left) || !std::isfinite(dst.Top) || !std::isfinite(dst.Right) ||
+      !std::isfinite(dst.Bottom))
+    return;
   ToxRect s = NormalizeRect(src);
   s.Left = std::max(s.Left, 0.0f);
   s.Top = std::max(s.Top, 0.0f);

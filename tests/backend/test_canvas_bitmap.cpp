@@ -2,6 +2,8 @@
 // large downscales that must average instead of aliasing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "canvas_pixels.h"
 #include "oxbow/backend/ox_qt_canvas.h"
 
@@ -85,6 +87,24 @@ TEST(QtCanvasDrawBitmap, IntoItself) {
   ToxQtCanvas canvas(bitmap);
   canvas.DrawBitmap(bitmap, {0, 0, 1, 1}, {0, 0, 4, 4}, 1, true);
   EXPECT_EQ(PixelAt(bitmap, 3, 3), kA);
+}
+
+// Undefined and infinite destination edges (a fit into an object of undefined size) draw
+// nothing; the platform's painter must never see them.
+TEST(QtCanvasDrawBitmap, UndefinedOrInfiniteDestinationDrawsNothing) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (bool high_speed : {true, false})
+    for (const ToxRect& dst : {ToxRect{nan, 0, 4, 4}, ToxRect{0, 0, inf, 4}, ToxRect{0, -inf, 4, 4},
+                               ToxRect{0, 0, 4, nan}, ToxRect{inf, inf, inf, inf}}) {
+      ToxBitmap picture(2, 2);
+      PaintTwoByTwo(picture);
+      ToxBitmap target(4, 4);
+      ToxQtCanvas canvas(target);
+      canvas.DrawBitmap(picture, {0, 0, 2, 2}, dst, 1, high_speed);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(target, x, y), 0u) << x << ", " << y;
+    }
 }
 
 struct DownscaleCase {

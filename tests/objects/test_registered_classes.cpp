@@ -13,6 +13,7 @@
 #include "oxbow/classes/ox_text_form.h"
 #include "oxbow/objects/ox_design_classes.h"
 #include "oxbow/objects/ox_effect_classes.h"
+#include "oxbow/objects/ox_shape_classes.h"
 
 namespace oxbow {
 namespace {
@@ -36,6 +37,7 @@ const ToxClassInfo& PartHolder::StaticClass() {
 
 std::vector<const ToxClassInfo*> EveryRegisteredClass() {
   InitializeEffects();  // registers the scene classes too
+  InitializeShapes();
   InitializeDesignObjects();
   return RegisteredClasses();
 }

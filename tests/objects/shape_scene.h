@@ -1,0 +1,100 @@
+// Pixel tests of shapes: a bitmap scene with a transparent background whose root paints
+// nothing, shapes placed in it as children, and helpers to read its pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "oxbow/backend/ox_backend.h"
+#include "oxbow/drawing/ox_bitmap.h"
+#include "oxbow/drawing/ox_brush.h"
+#include "oxbow/scene/ox_bitmap_scene.h"
+#include "oxbow/scene/ox_visual_object.h"
+
+namespace oxbow::testing {
+
+// Colours as shapes take them (0xAARRGGBB) and pixel words as the bitmap holds them
+// (0xAABBGGRR, premultiplied).
+inline constexpr ToxColor kRed = 0xFFFF0000;
+inline constexpr ToxColor kBlue = 0xFF0000FF;
+inline constexpr uint32_t kRedPixel = 0xFF0000FF;
+inline constexpr uint32_t kGreenPixel = 0xFF00FF00;
+inline constexpr uint32_t kBluePixel = 0xFFFF0000;
+inline constexpr uint32_t kBlackPixel = 0xFF000000;
+inline constexpr uint32_t kClearPixel = 0;
+
+inline uint32_t PixelAt(const ToxBitmap& bitmap, int x, int y) {
+  return bitmap.Scanline(y)[x];
+}
+
+inline int Channel(uint32_t pixel, int index) {
+  return static_cast<int>(pixel >> (index * 8) & 0xFF);
+}
+
+// Largest channel difference between two pixels.
+inline int PixelDistance(uint32_t a, uint32_t b) {
+  int worst = 0;
+  for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(Channel(a, c) - Channel(b, c)));
+  return worst;
+}
+
+// A new object of class T at (X, Y) of size W × H, a child of Parent.
+template <class T>
+T& AddChild(ToxVisualObject& parent, float x, float y, float w, float h) {
+  auto* object = new T(nullptr);
+  parent.AddObject(object);
+  object->SetBounds(x, y, w, h);
+  return *object;
+}
+
+inline void SetSolid(ToxBrush& brush, ToxColor color) {
+  brush.SetStyle(oxBrushSolid);
+  brush.SetColor(color);
+}
+
+// Text needs a GUI application; the offscreen platform needs no display.
+class ShapeScene : public ::testing::Test {
+ protected:
+  static constexpr int kSceneSide = 100;
+
+  static void SetUpTestSuite() {
+    InstallBackend();
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tests_objects";
+    static char* argv[] = {name, nullptr};
+    app_ = new QGuiApplication(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+
+  ShapeScene() { scene_->AddRootObject(root_); }
+
+  // A new object of class T at (X, Y) of size W × H, a child of the root.
+  template <class T>
+  T& Add(float x, float y, float w, float h) {
+    return AddChild<T>(*root_, x, y, w, h);
+  }
+
+  // Repaints everything and answers the pixels.
+  const ToxBitmap& Draw() {
+    scene_->DrawAll();
+    return scene_->Bitmap();
+  }
+
+  std::unique_ptr<ToxBitmapScene> scene_ = std::make_unique<ToxBitmapScene>(kSceneSide, kSceneSide);
+  ToxVisualObject* root_ = new ToxVisualObject(nullptr);
+
+ private:
+  static inline QGuiApplication* app_ = nullptr;
+};
+
+}  // namespace oxbow::testing
