@@ -14,7 +14,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: oxrender SCENE OUTPUT.png [--size WIDTHxHEIGHT]\n"
     "Renders the scene in SCENE (a component stream in text or binary form whose root is a\n"
-    "visual object) into a PNG picture. Without --size the picture has the root's own size.\n"
+    "visual object) into a PNG picture. With --size the root is laid out at that size, as in\n"
+    "a window of that size; without it the picture has the root's own size.\n"
     "Skipped properties and classes are listed on standard error.\n";
 
 // Forms and styles are a few hundred kilobytes; anything this large is not a scene.

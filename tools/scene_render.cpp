@@ -8,7 +8,9 @@
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/objects/ox_design_classes.h"
 #include "oxbow/objects/ox_effect_classes.h"
+#include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_bitmap_scene.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -26,6 +28,8 @@ bool IsBinaryForm(const std::vector<uint8_t>& bytes) {
 // Every class a scene file may name.
 void InitializeClasses() {
   InitializeEffects();
+  InitializeShapes();
+  InitializeDesignObjects();
 }
 
 }  // namespace

@@ -112,8 +112,11 @@ void ToxQtCanvas::StrokeFigure(const ToxPathData& figure, const ToxStrokeStyle& 
   pen.setCapStyle(style.cap == oxCapRound ? Qt::RoundCap : Qt::FlatCap);
   switch (style.join) {
     case oxJoinMiter:
-      pen.setJoinStyle(Qt::MiterJoin);
-      pen.setMiterLimit(10);  // the usual limit of 2-D graphics libraries; Qt's own is 2
+      // Beyond the limit a corner is bevelled, as in the usual 2-D graphics libraries; Qt's
+      // plain miter would be cut at the limit instead, so a line (a closed two-point figure)
+      // would grow spikes at its ends.
+      pen.setJoinStyle(Qt::SvgMiterJoin);
+      pen.setMiterLimit(10);
       break;
     case oxJoinRound:
       pen.setJoinStyle(Qt::RoundJoin);

@@ -221,12 +221,21 @@ void ToxCanvas::StrokeWith(const ToxPathData& figure, float opacity) {
   std::unique_ptr<ToxBrush> copy;
   const ToxBrush& brush = PaintedBrush(*stroke_, copy);
   if (brush.Style() == oxBrushNone) return;
+  // A stroke far wider than the canvas looks no different at twice the canvas's diagonal, and
+  // the rasteriser's cost grows with the width (a dashed stroke a million units wide takes
+  // minutes).
+  float width = stroke_thickness_;
+  if (!(width >= 0)) return;
+  const float scale = std::sqrt(std::fabs(matrix_.m11 * matrix_.m22 - matrix_.m12 * matrix_.m21));
+  const float widest =
+      2 * std::hypot(static_cast<float>(Width()), static_cast<float>(Height())) + 2;
+  if (scale > 0 && width * scale > widest) width = widest / scale;
   ToxStrokeStyle style;
   style.color = ColorWithOpacity(brush.SolidColor(), opacity);
-  style.width = stroke_thickness_;
+  style.width = width;
   style.cap = stroke_cap_;
   style.join = stroke_join_;
-  style.dashes = DashLengths(dash_, stroke_thickness_, stroke_cap_);
+  style.dashes = DashLengths(dash_, width, stroke_cap_);
   style.dash_offset = dash_offset_;
   StrokeFigure(figure, style);
 }

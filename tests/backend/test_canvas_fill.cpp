@@ -168,6 +168,15 @@ TEST_F(QtCanvasFill, StrokeCentresOnTheOutline) {
   EXPECT_EQ(PixelAt(bitmap, 5, 5), 0u);
 }
 
+// A line is a closed two-point figure: with miter joins its ends are bevelled flat, not drawn
+// out into spikes.
+TEST_F(QtCanvasFill, LineEndsStayAtItsPointsWithMiterJoins) {
+  canvas.SetStrokeThickness(2);
+  canvas.SetStrokeJoin(oxJoinMiter);
+  canvas.DrawLine({3, 5}, {7, 5}, 1);
+  ExpectArea([](int x, int y) { return x >= 3 && x < 7 && (y == 4 || y == 5); }, 0xFF000000u);
+}
+
 TEST(QtCanvasDash, GapsStayEmptyWithFlatAndRoundCaps) {
   struct Case {
     ToxStrokeCap cap;

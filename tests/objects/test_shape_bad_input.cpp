@@ -30,12 +30,12 @@ constexpr float kBadSizes[] = {std::numeric_limits<float>::quiet_NaN(),
                                -3,
                                0,
                                1e-30f};
-// Large positive numbers stop at 1000: the platform's dasher takes seconds to minutes for a
-// dashed stroke a million units wide, which is the canvas's concern rather than the shapes'.
+// A million wide: a dashed stroke that wide once kept the rasteriser busy for minutes.
 constexpr float kBadNumbers[] = {std::numeric_limits<float>::quiet_NaN(),
                                  std::numeric_limits<float>::infinity(),
                                  -std::numeric_limits<float>::infinity(),
-                                 1000,
+                                 1e6f,
+                                 1e30f,
                                  -1e30f,
                                  -3,
                                  0,
