@@ -106,7 +106,7 @@ struct MainWindowScene {
       Panel(effects, {left, 38, left + 12, 50}, 0xFF3A4047, 2);
       Label(effects, {left + 14, 36, left + 48, 52}, "On");
     }
-    for (int i = 0; i < 10; ++i) Label(window, {620, 474 + i * 3.0f, 840, 490}, "status");
+    for (int i = 0; i < 38; ++i) Label(window, {620, 474 + i * 0.5f, 840, 490}, "status");
     scene.DrawAll();
     while (scene.Draw() > 0) {
     }
