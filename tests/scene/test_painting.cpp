@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "oxbow/scene/ox_bitmap_scene.h"
 #include "paint_test_objects.h"
@@ -205,6 +206,10 @@ struct DamagedGeometry {
   float x, y, width, height;
   bool has_screenshot;
 };
+
+void PrintTo(const DamagedGeometry& geometry, std::ostream* os) {
+  *os << geometry.name;
+}
 
 class DamagedScene : public Painting, public ::testing::WithParamInterface<DamagedGeometry> {};
 

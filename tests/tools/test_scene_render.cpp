@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "oxbow/classes/ox_stream.h"
@@ -107,6 +108,10 @@ struct BadScene {
   const char* stream;
   int width, height;
 };
+
+void PrintTo(const BadScene& scene, std::ostream* os) {
+  *os << scene.name;
+}
 
 class SceneRenderRefuses : public SceneRender, public ::testing::WithParamInterface<BadScene> {};
 
