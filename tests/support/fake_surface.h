@@ -1,9 +1,22 @@
 // A window for scene hosts that records what the scene asks of it.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "platform/scene_surface.h"
+
+namespace oxbow::platform {
+
+inline bool operator==(const SurfaceRect& a, const SurfaceRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+inline void PrintTo(const SurfaceRect& r, std::ostream* os) {
+  *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+}  // namespace oxbow::platform
 
 namespace oxbow::testing {
 
