@@ -49,6 +49,7 @@ const std::vector<ToxCustomScene*>& ToxCustomScene::SceneList() {
 
 void ToxCustomScene::SetSurface(platform::ISceneSurface* surface) {
   surface_ = surface;
+  cursor_ = platform::kCursorDefault;  // what a window shows at first
   if (!surface_) return;
   surface_->SetSeeThrough(transparency_);
   SurfaceResized(surface_->SurfaceWidth(), surface_->SurfaceHeight());

@@ -171,9 +171,9 @@ TEST_P(SceneWheel, BubblesUntilHandled) {
   std::vector<ToxPoint> positions;
   const std::pair<ToxVisualObject*, std::string> objects[] = {
       {root_, "root"}, {panel, "panel"}, {list, "list"}};
-  for (const auto& [object, name] : objects) {
-    object->OnMouseWheel = [&, name](ToxObject*, ToxShiftState, int32_t delta, ToxPoint pos,
-                                     bool& handled) {
+  for (const auto& [object, object_name] : objects) {
+    object->OnMouseWheel = [&, name = object_name](ToxObject*, ToxShiftState, int32_t delta,
+                                                   ToxPoint pos, bool& handled) {
       reached.push_back(name + ":" + std::to_string(delta));
       positions.push_back(pos);
       handled = name == GetParam().handler;

@@ -44,8 +44,8 @@ class RecordingScene : public IoxScene {
   ToxPoint LocalToScreen(ToxPoint p) const override {
     return {std::trunc(p.X) + screen_origin.X, std::trunc(p.Y) + screen_origin.Y};
   }
-  void BeginWindowMove() override { ++window_moves; }
-  void BeginWindowResize() override { ++window_resizes; }
+  void BeginWindowMove() override {}
+  void BeginWindowResize() override {}
   void BeginAutoDrag(ToxObject* source) override { drag_sources.push_back(source); }
   bool AnimatedCaret() const override { return animated_caret; }
 
@@ -59,8 +59,6 @@ class RecordingScene : public IoxScene {
   ToxVisualObject* focused = nullptr;
   ToxPoint pointer;
   ToxPoint screen_origin;
-  int window_moves = 0;
-  int window_resizes = 0;
   std::vector<ToxObject*> drag_sources;
   bool animated_caret = false;
 };
