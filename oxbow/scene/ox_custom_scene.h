@@ -71,7 +71,8 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   void BeginAutoDrag(ToxObject* source) override;
   bool AnimatedCaret() const override { return animated_caret_; }
 
-  // Forgets a component that dies or leaves: hovered, active, dragged, drop target.
+  // Forgets a component that dies or leaves: hovered, active, dragged (the drop target forgets
+  // its object as it dies).
   void Notification(ToxComponent* component, ToxOperation operation) override;
 
   // ISceneInput (client coordinates are scene coordinates).

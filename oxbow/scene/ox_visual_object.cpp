@@ -631,7 +631,7 @@ ToxCaret& ToxVisualObject::EnsureCaret() {
   return *caret_.Get();
 }
 
-// The blinking "caret" opacity animation joins the caret with the animation engine.
+// The caret does not blink yet: its "caret" opacity animation comes with the animation engine.
 void ToxVisualObject::ShowCaret() {
   EnsureCaret().SetVisible(true);
 }
