@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
 
-ToxBitmapScene::ToxBitmapScene(int width, int height)
-    : ToxComponent(nullptr), bitmap_(width, height) {
+const ToxClassInfo& ToxBitmapScene::StaticClass() {
+  static const auto info = ToxClassBuilder<ToxBitmapScene>().Build();
+  return *info;
+}
+
+ToxBitmapScene::ToxBitmapScene(int width, int height, ToxComponent* owner)
+    : ToxComponent(owner), bitmap_(width, height) {
   fill_.OnChange = [this](ToxPersistent*) {
     pending_.clear();
     InvalidateAll();
@@ -77,6 +83,12 @@ void ToxBitmapScene::ResizeRoot() {
                     static_cast<float>(Height()) / scale.Y);
 }
 
+void ToxBitmapScene::SetTextRendering(ToxTextRendering value) {
+  if (value == text_rendering_) return;
+  text_rendering_ = value;
+  InvalidateAll();
+}
+
 void ToxBitmapScene::EndUpdate() {
   updating_ = false;
   InvalidateAll();
@@ -88,6 +100,51 @@ void ToxBitmapScene::UpdateStyle() {
 
 void ToxBitmapScene::SceneNotification(ToxComponent* component, ToxOperation operation) {
   Notification(component, operation);
+}
+
+void ToxBitmapScene::Notification(ToxComponent* component, ToxOperation operation) {
+  ToxComponent::Notification(component, operation);
+  if (operation != ToxOperation::Remove) return;
+  // Reset, not SetFocused: a dying object must not be told it lost the focus.
+  if (Holds(focused_, component)) focused_.Reset();
+  if (Holds(captured_, component)) SetCaptured(nullptr);
+}
+
+bool ToxBitmapScene::Holds(const ToxWeakRef<ToxObject>& ref, const ToxComponent* component) {
+  return ref && static_cast<const ToxComponent*>(ref.Get()) == component;
+}
+
+void ToxBitmapScene::GetChildren(const std::function<void(ToxComponent*)>& proc,
+                                 ToxComponent* root) {
+  for (ToxObject* object : roots_)
+    if (object->Stored()) proc(object);
+}
+
+// Input.
+
+ToxVisualObject* ToxBitmapScene::Captured() const {
+  return static_cast<ToxVisualObject*>(captured_.Get());
+}
+
+void ToxBitmapScene::SetCaptured(ToxVisualObject* object) {
+  captured_.Reset(object);
+}
+
+ToxVisualObject* ToxBitmapScene::Focused() const {
+  return static_cast<ToxVisualObject*>(focused_.Get());
+}
+
+void ToxBitmapScene::SetFocused(ToxVisualObject* object) {
+  if (object == Focused()) return;
+  // KillFocus may run handlers that free either object.
+  const ToxWeakRef<ToxObject> next(object);
+  if (ToxVisualObject* previous = Focused()) previous->KillFocus();
+  focused_ = next;
+  if (ToxVisualObject* focused = Focused()) focused->EnterFocus();
+}
+
+ToxPoint ToxBitmapScene::LocalToScreen(ToxPoint p) const {
+  return {std::trunc(p.X), std::trunc(p.Y)};
 }
 
 // Drawing.
@@ -117,6 +174,7 @@ size_t ToxBitmapScene::Draw() {
     drawing_.clear();
     return 0;
   }
+  canvas->SetTextRendering(text_rendering_);
   canvas->SetMatrix(IdentityMatrix);
   canvas->SetClipRects(drawing_);
   PaintBackground(*canvas);

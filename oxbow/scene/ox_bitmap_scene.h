@@ -8,19 +8,25 @@
 #include <vector>
 
 #include "oxbow/classes/ox_component.h"
+#include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_brush.h"
+#include "oxbow/drawing/ox_weak_ref.h"
 #include "oxbow/scene/ox_scene_interface.h"
 
 namespace oxbow {
 
+// How the canvas renders text.
+OX_ENUM(ToxTextRendering, oxAntiAlias, oxLowQuality, oxClearType)
+
 class ToxBitmapScene : public ToxComponent, public IoxScene {
- public:
+  OX_CLASS(ToxBitmapScene, ToxComponent)
+
   // More dirty rectangles than this are merged into one before a draw.
   static constexpr size_t kMaxUpdateRects = 20;
 
   // Raises std::length_error for a size beyond the bitmap limits.
-  ToxBitmapScene(int width, int height);
+  ToxBitmapScene(int width, int height, ToxComponent* owner = nullptr);
   // Frees the roots that are still attached.
   ~ToxBitmapScene() override;
 
@@ -33,6 +39,9 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
 
   // The background: style none (cleared to transparent) by default; a change repaints all.
   ToxBrush& Fill() { return fill_; }
+  // Handed to the canvas at every draw; a change repaints all.
+  ToxTextRendering TextRendering() const { return text_rendering_; }
+  void SetTextRendering(ToxTextRendering value);
   const std::vector<ToxObject*>& Roots() const { return roots_; }
 
   // Repaints the collected rectangles; nothing when none were collected. Returns how many
@@ -62,6 +71,29 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   ToxComponent* SceneComponent() override { return this; }
   void UpdateStyle() override;
   void SceneNotification(ToxComponent* component, ToxOperation operation) override;
+  // Focus and capture are the scene's own. Without a window there is no pointer (it stays at
+  // (0, 0)), the bitmap is the screen, nothing moves a window, no drag starts and carets keep
+  // still (frames settle).
+  ToxVisualObject* Captured() const override;
+  void SetCaptured(ToxVisualObject* object) override;
+  ToxVisualObject* Focused() const override;
+  void SetFocused(ToxVisualObject* object) override;
+  ToxPoint PointerPosition() const override { return {}; }
+  ToxPoint LocalToScreen(ToxPoint p) const override;
+  void BeginWindowMove() override {}
+  void BeginWindowResize() override {}
+  void BeginAutoDrag(ToxObject* source) override {}
+  bool AnimatedCaret() const override { return false; }
+
+  // A component that dies or leaves is neither focused nor captured any more.
+  void Notification(ToxComponent* component, ToxOperation operation) override;
+  // Streams write the stored roots as the scene's children.
+  void GetChildren(const std::function<void(ToxComponent*)>& proc, ToxComponent* root) override;
+
+ protected:
+  // True when Ref holds Component. Safe while Component is in ToxObject's destructor, where
+  // scene notifications come from.
+  static bool Holds(const ToxWeakRef<ToxObject>& ref, const ToxComponent* component);
 
  private:
   void ResizeRoot();
@@ -70,7 +102,12 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   // mutable: the bitmap makes its canvas on first use.
   mutable ToxBitmap bitmap_;
   ToxBrush fill_{oxBrushNone, 0xFF000000};
+  ToxTextRendering text_rendering_ = oxAntiAlias;
   bool updating_ = false;
+  // Visual objects, held as objects: a dying object is no visual object any more when it tells
+  // the scene.
+  ToxWeakRef<ToxObject> captured_;
+  ToxWeakRef<ToxObject> focused_;
   std::vector<ToxObject*> roots_;  // owned
   std::vector<ToxRect> pending_;
   std::vector<ToxRect> drawing_;

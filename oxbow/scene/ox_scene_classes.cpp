@@ -10,6 +10,7 @@
 #include "oxbow/drawing/ox_position.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resource_objects.h"
+#include "oxbow/scene/ox_scene.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -22,7 +23,7 @@ void InitializeScene() {
           &ToxBounds::StaticClass(), &ToxPosition::StaticClass(), &ToxGradient::StaticClass(),
           &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
           &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass(),
-          &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass()})
+          &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass(), &ToxScene::StaticClass()})
       RegisterClass(*info);
     RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
                                   &ToxBitmapObject::StaticClass()});

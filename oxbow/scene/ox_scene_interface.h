@@ -11,6 +11,7 @@ namespace oxbow {
 
 class ToxCanvas;
 class ToxObject;
+class ToxVisualObject;
 
 class IoxScene {
  public:
@@ -35,6 +36,28 @@ class IoxScene {
   virtual void UpdateStyle() = 0;
   // An object of the scene is going away: drop captured, focused or hovered references.
   virtual void SceneNotification(ToxComponent* component, ToxOperation operation) = 0;
+
+  // Input. The captured object gets every move and release until it lets go; the focused one
+  // gets the keys. A window host captures the platform mouse along with the object.
+  virtual ToxVisualObject* Captured() const = 0;
+  virtual void SetCaptured(ToxVisualObject* object) = 0;
+  virtual ToxVisualObject* Focused() const = 0;
+  // Nothing when Object is focused already; otherwise the focused object gets KillFocus and
+  // Object (null: none) EnterFocus.
+  virtual void SetFocused(ToxVisualObject* object) = 0;
+  // Where the pointer is, in scene coordinates.
+  virtual ToxPoint PointerPosition() const = 0;
+  // A scene point, truncated to whole units, on the screen.
+  virtual ToxPoint LocalToScreen(ToxPoint p) const = 0;
+  // The window follows the pointer (or its lower right corner does) until the button is let
+  // go.
+  virtual void BeginWindowMove() = 0;
+  virtual void BeginWindowResize() = 0;
+  // Drags Source while the button is held: drop targets under the pointer see it as the drag
+  // object's Source.
+  virtual void BeginAutoDrag(ToxObject* source) = 0;
+  // Text carets blink.
+  virtual bool AnimatedCaret() const = 0;
 
  protected:
   ~IoxScene() = default;

@@ -6,6 +6,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/drawing/ox_bitmap.h"
+#include "oxbow/scene/ox_caret.h"
 
 namespace oxbow {
 
@@ -425,6 +426,10 @@ void ToxVisualObject::SetEnabled(bool value) {
   InvalidateEnabled();
   InvalidateOpacity();
   Repaint();
+  // Keys must not reach a control that was disabled while focused, here or below.
+  if (IoxScene* scene = Scene())
+    if (ToxVisualObject* focused = scene->Focused(); focused && !focused->AbsoluteEnabled())
+      scene->SetFocused(nullptr);
 }
 
 void ToxVisualObject::InvalidateEnabled() {
@@ -459,15 +464,31 @@ void ToxVisualObject::SetVisible(bool value) {
   if (visible_) {
     if (Scene()) Scene()->AddUpdateRect(UpdateRect());
     FireTrigger("IsVisible", false);
+  } else if (can_focused_ && is_focused_ && Scene()) {
+    Scene()->SetFocused(nullptr);
   }
 }
 
 // Input.
 
+void ToxVisualObject::BeginAutoDrag() {
+  if (Scene()) Scene()->BeginAutoDrag(this);
+}
+
 void ToxVisualObject::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) {
   ToxWeakRef<ToxVisualObject> self(this);
+  if (can_focused_ && !is_focused_ && Scene() && !Scene()->IsDesigning() &&
+      Scene()->Focused() != this) {
+    SetFocus();
+    if (!self) return;
+  }
   OnMouseDown(this, button, shift, x, y);
-  if (!self || button == mbRight) return;
+  if (!self) return;
+  if (button == mbRight) {
+    ContextMenu(ScreenPoint({x, y}));
+    return;
+  }
+  if (auto_capture_) Capture();
   if (shift & ssDouble) {
     DblClick();
     if (self) double_clicked_ = true;
@@ -482,6 +503,7 @@ void ToxVisualObject::MouseMove(ToxShiftState shift, float x, float y, float dx,
 
 void ToxVisualObject::MouseUp(ToxMouseButton button, ToxShiftState shift, float x, float y) {
   ToxWeakRef<ToxVisualObject> self(this);
+  ReleaseCapture();
   OnMouseUp(this, button, shift, x, y);
   if (!self) return;
   if (pressed_ && !double_clicked_ && PointInRect({x, y}, LocalRect())) {
@@ -491,6 +513,19 @@ void ToxVisualObject::MouseUp(ToxMouseButton button, ToxShiftState shift, float 
   }
   pressed_ = false;
   double_clicked_ = false;
+}
+
+void ToxVisualObject::MouseWheel(ToxShiftState shift, int32_t delta, bool& handled) {
+  if (!OnMouseWheel) return;
+  OnMouseWheel(this, shift, delta, Scene() ? Scene()->PointerPosition() : ToxPoint{}, handled);
+}
+
+void ToxVisualObject::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) {
+  constexpr uint16_t kContextMenuKey = 93;
+  if (key == kContextMenuKey)
+    ContextMenu(ScreenPoint({width_ / 2, height_ / 2}));
+  else
+    OnKeyDown(key, key_char, shift);
 }
 
 void ToxVisualObject::KeyUp(uint16_t& key, char16_t& key_char, ToxShiftState shift) {
@@ -516,6 +551,23 @@ void ToxVisualObject::MouseLeave() {
   is_mouse_over_ = false;
   FireTrigger("IsMouseOver", true);
   OnMouseLeave(this);
+}
+
+ToxPoint ToxVisualObject::ScreenPoint(ToxPoint local) {
+  const ToxPoint p = LocalToAbsolute(local);
+  return Scene() ? Scene()->LocalToScreen(p) : p;
+}
+
+void ToxVisualObject::SetFocus() {
+  if (can_focused_ && Scene()) Scene()->SetFocused(this);
+}
+
+void ToxVisualObject::Capture() {
+  if (Scene()) Scene()->SetCaptured(this);
+}
+
+void ToxVisualObject::ReleaseCapture() {
+  if (Scene() && Scene()->Captured() == this) Scene()->SetCaptured(nullptr);
 }
 
 void ToxVisualObject::ContextMenu(ToxPoint screen_point) {
@@ -566,6 +618,40 @@ void ToxVisualObject::KillFocus() {
   Repaint();
   is_focused_ = false;
   if (!disable_focus_effect_) FireTrigger("IsFocused", true);
+}
+
+// Caret.
+
+ToxCaret& ToxVisualObject::EnsureCaret() {
+  if (!caret_) {
+    auto* caret = new ToxCaret(nullptr);
+    caret->SetParent(this);
+    caret_ = caret;
+  }
+  return *caret_.Get();
+}
+
+// The caret does not blink yet: its "caret" opacity animation comes with the animation engine.
+void ToxVisualObject::ShowCaret() {
+  EnsureCaret().SetVisible(true);
+}
+
+void ToxVisualObject::HideCaret() {
+  if (caret_) caret_->SetVisible(false);
+}
+
+void ToxVisualObject::SetCaretPosition(ToxPoint p) {
+  EnsureCaret().Position().SetPoint({std::round(p.X), std::round(p.Y)});
+}
+
+void ToxVisualObject::SetCaretSize(float width, float height) {
+  ToxCaret& caret = EnsureCaret();
+  caret.SetWidth(width);
+  caret.SetHeight(height);
+}
+
+void ToxVisualObject::SetCaretColor(ToxColor color) {
+  EnsureCaret().SetColor(color);
 }
 
 void ToxVisualObject::ApplyStyle() {

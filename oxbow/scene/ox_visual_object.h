@@ -5,8 +5,8 @@
 //
 // Painting (ox_visual_paint.cpp) walks the tree in child order under the clips and matrices
 // of each level, passes inherited opacity to every canvas call and draws effects from a cached
-// bitmap. The input operations that need the scene host (capture, focus, drags started here)
-// are added with the host; this class holds their state.
+// bitmap. The scene host routes input to the input operations below (ox_scene_input.cpp);
+// focus, capture and drags go back through the scene.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "oxbow/drawing/ox_bounds.h"
+#include "oxbow/drawing/ox_color.h"
 #include "oxbow/drawing/ox_matrix.h"
 #include "oxbow/drawing/ox_position.h"
 #include "oxbow/scene/ox_align.h"
@@ -27,6 +28,7 @@ namespace oxbow {
 class IoxPaintEffect;
 class ToxBitmap;
 class ToxCanvas;
+class ToxCaret;
 
 class ToxVisualObject : public ToxObject {
   OX_CLASS(ToxVisualObject, ToxObject)
@@ -171,6 +173,24 @@ class ToxVisualObject : public ToxObject {
   // The parent when it is visual, else null.
   ToxVisualObject* VisualParent() const;
 
+  // Input through the scene; nothing without one.
+  // Takes the keyboard focus when CanFocused.
+  void SetFocus();
+  // Moves and releases come here until ReleaseCapture.
+  void Capture();
+  // Only when this object is the captured one.
+  void ReleaseCapture();
+
+  // The text caret: a child created on first use, not stored, not hit, hidden until shown.
+  void ShowCaret();
+  void HideCaret();
+  // Local position, rounded to whole units.
+  void SetCaretPosition(ToxPoint p);
+  void SetCaretSize(float width, float height);
+  void SetCaretColor(ToxColor color);
+  // Null until the caret is first used.
+  ToxCaret* Caret() const { return caret_.Get(); }
+
   // Virtual operations, in slot order after those of ToxObject.
   virtual void SetHeight(float value);
   virtual void SetWidth(float value);
@@ -188,14 +208,23 @@ class ToxVisualObject : public ToxObject {
   virtual bool AbsoluteEnabled();
   virtual void SetLocalBoundsRect(const ToxRect& r);
   virtual float AbsoluteOpacity();
+  // Asks the scene to drag this object while the button is held.
+  virtual void BeginAutoDrag();
   virtual void Click() { OnClick(this); }
   virtual void DblClick() { OnDblClick(this); }
-  // The object side of a press: events, double clicks and the pressed state. Focus, capture
-  // and the context menu need the scene host that routes input.
+  // Coordinates are local. A press takes the focus, fires OnMouseDown, opens the context menu
+  // for the right button, and otherwise captures (AutoCapture) and starts a click or fires a
+  // double click.
   virtual void MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y);
   virtual void MouseMove(ToxShiftState shift, float x, float y, float dx, float dy);
-  // Fires OnMouseUp, then OnClick for a left press released inside the object.
+  // Releases the capture, fires OnMouseUp, then OnClick for a left press released inside the
+  // object.
   virtual void MouseUp(ToxMouseButton button, ToxShiftState shift, float x, float y);
+  // Fires OnMouseWheel with the scene's pointer position; a handler sets Handled to stop the
+  // wheel from going on to the parent.
+  virtual void MouseWheel(ToxShiftState shift, int32_t delta, bool& handled);
+  // The context-menu key opens the context menu at the centre; other keys fire OnKeyDown.
+  virtual void KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift);
   virtual void KeyUp(uint16_t& key, char16_t& key_char, ToxShiftState shift);
   virtual void DialogKey(uint16_t& key, ToxShiftState shift);
   virtual void MouseEnter();
@@ -258,6 +287,10 @@ class ToxVisualObject : public ToxObject {
   };
   void SetPositionQuietly(ToxPoint p);
   void InvalidateEnabled();
+  // A local point on the screen (scene coordinates without a scene).
+  ToxPoint ScreenPoint(ToxPoint local);
+  // The caret, created when missing.
+  ToxCaret& EnsureCaret();
   void StoreSize(float& side, float value, float ToxPoint::*scale_axis);
   void PlaceChild(ToxVisualObject& child, ToxAlign kind, ToxRect& r);
   std::vector<ToxVisualObject*> CollectAligned(ToxAlign kind) const;
@@ -327,6 +360,8 @@ class ToxVisualObject : public ToxObject {
   bool double_clicked_ = false;
   // Not owned: the canvas of a PaintTo in progress.
   ToxCanvas* canvas_override_ = nullptr;
+  // A child, freed with the other children.
+  ToxWeakRef<ToxCaret> caret_;
   std::unique_ptr<ToxBitmap> effect_bitmap_;
   int effect_render_count_ = 0;
   bool has_disable_paint_effect_ = false;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "oxbow/scene/ox_object.h"
 #include "oxbow/scene/ox_scene_interface.h"
+#include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow::testing {
 
@@ -28,6 +30,24 @@ class RecordingScene : public IoxScene {
   ToxComponent* SceneComponent() override { return nullptr; }
   void UpdateStyle() override {}
   void SceneNotification(ToxComponent*, ToxOperation) override {}
+  ToxVisualObject* Captured() const override { return captured; }
+  void SetCaptured(ToxVisualObject* object) override { captured = object; }
+  ToxVisualObject* Focused() const override { return focused; }
+  void SetFocused(ToxVisualObject* object) override {
+    if (object == focused) return;
+    if (focused) focused->KillFocus();
+    focused = object;
+    if (focused) focused->EnterFocus();
+  }
+  ToxPoint PointerPosition() const override { return pointer; }
+  // The screen lies at ScreenOrigin.
+  ToxPoint LocalToScreen(ToxPoint p) const override {
+    return {std::trunc(p.X) + screen_origin.X, std::trunc(p.Y) + screen_origin.Y};
+  }
+  void BeginWindowMove() override {}
+  void BeginWindowResize() override {}
+  void BeginAutoDrag(ToxObject* source) override { drag_sources.push_back(source); }
+  bool AnimatedCaret() const override { return animated_caret; }
 
   int updating = 0;
   bool designing = false;
@@ -35,6 +55,12 @@ class RecordingScene : public IoxScene {
   ToxObject* root = nullptr;
   std::vector<ToxObject*> roots;
   std::vector<ToxRect> update_rects;
+  ToxVisualObject* captured = nullptr;
+  ToxVisualObject* focused = nullptr;
+  ToxPoint pointer;
+  ToxPoint screen_origin;
+  std::vector<ToxObject*> drag_sources;
+  bool animated_caret = false;
 };
 
 }  // namespace oxbow::testing
