@@ -113,9 +113,11 @@ bool IsTabStop(ToxVisualObject& object) {
 // Files and their first path, as far as they are usable.
 ToxDragObject DragObjectOf(const platform::SurfaceDrop& drop) {
   ToxDragObject data;
+  size_t characters = 0;
   for (const std::u16string& path : drop.files) {
-    if (data.Files.size() == ToxCustomScene::kMaxDroppedFiles) break;
     if (path.empty() || path.size() > ToxCustomScene::kMaxDroppedPathLength) continue;
+    characters += path.size();
+    if (characters > ToxCustomScene::kMaxDroppedCharacters) break;
     data.Files.push_back(path);
   }
   if (!data.Files.empty()) data.Data = data.Files.front();
@@ -296,7 +298,7 @@ void ToxCustomScene::TypeChar(char16_t key_char, ToxShiftState shift) {
 }
 
 // From the focused entry of the flattened tab list to the next entry that can take the focus,
-// wrapping round; lists of up to two entries are searched forwards only from the start.
+// wrapping round. Short lists wrap like long ones, so Tab moves between two fields.
 void ToxCustomScene::FocusNextTabStop(bool backwards) {
   std::vector<ToxVisualObject*> list;
   if (ToxVisualObject* root = VisualRoot()) AppendTabStops(*root, list);
@@ -313,9 +315,9 @@ void ToxCustomScene::FocusNextTabStop(bool backwards) {
   ToxVisualObject* next = nullptr;
   if (backwards) {
     next = search(has_focus ? focused - 1 : count - 1, 0, -1);
-    if (!next && count > 2 && has_focus) next = search(count - 1, focused, -1);
+    if (!next && has_focus) next = search(count - 1, focused, -1);
   } else {
-    if (count > 2) next = search(has_focus ? focused + 1 : 0, count - 1, 1);
+    next = search(has_focus ? focused + 1 : 0, count - 1, 1);
     if (!next && has_focus) next = search(0, focused, 1);
   }
   if (next) next->SetFocus();

@@ -115,17 +115,28 @@ TEST_F(SceneDrop, ADropWithoutUsablePathsIsNotAccepted) {
   EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(SceneDrop, TenThousandPathsKeepABoundedList) {
+TEST_F(SceneDrop, TenThousandPathsArriveWithoutTheEmptyOnes) {
   std::vector<std::u16string> paths;
   for (int i = 0; i < 10000; ++i)
     paths.push_back(i % 7 == 0 ? u"" : u"/pictures/" + Utf8ToUtf16(std::to_string(i)) + u".png");
   const auto drop = Files(std::move(paths));
   for (int step = 0; step < 20; ++step) scene_.SurfaceDragMove(drop, 30.f + step, 30);
   scene_.SurfaceDrop(drop, 49, 30);
-  EXPECT_EQ(dropped_.Files.size(), ToxCustomScene::kMaxDroppedFiles);
+  EXPECT_EQ(dropped_.Files.size(), 10000u - 1429u);
   EXPECT_EQ(dropped_.Files.front(), u"/pictures/1.png");
-  EXPECT_EQ(dropped_.Files.back(), u"/pictures/4778.png");  // 4096 kept of the non-empty ones
+  EXPECT_EQ(dropped_.Files.back(), u"/pictures/9999.png");
   EXPECT_EQ(dropped_.Data, u"/pictures/1.png");
+}
+
+TEST_F(SceneDrop, AnAbsurdDropKeepsABoundedList) {
+  const std::u16string longest(ToxCustomScene::kMaxDroppedPathLength, u'a');
+  const size_t fit = ToxCustomScene::kMaxDroppedCharacters / longest.size();
+  std::vector<std::u16string> paths(fit + 10, longest);
+  paths.push_back(std::u16string(ToxCustomScene::kMaxDroppedPathLength + 1, u'b'));
+  const auto drop = Files(std::move(paths));
+  scene_.SurfaceDragMove(drop, 49, 30);
+  scene_.SurfaceDrop(drop, 49, 30);
+  EXPECT_EQ(dropped_.Files.size(), fit);
 }
 
 TEST_F(SceneDrop, ADragStartedInTheSceneCarriesItsSource) {

@@ -212,6 +212,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneTab,
                            return info.param.name;
                          });
 
+TEST_F(SceneInputTest, TabAndShiftTabMoveBetweenTwoFields) {
+  ToxVisualObject* first = Add("first", {0, 0, 10, 10});
+  ToxVisualObject* second = Add("second", {0, 20, 10, 30});
+  for (ToxVisualObject* o : {first, second}) o->SetCanFocused(true);
+  std::vector<ToxVisualObject*> visited;
+  for (const ToxShiftState shift : {0u, 0u, 0u, unsigned{ssShift}, unsigned{ssShift}}) {
+    scene_.SurfaceKeyDown(platform::kKeyTab, shift);
+    visited.push_back(scene_.Focused());
+  }
+  EXPECT_EQ(visited, (std::vector<ToxVisualObject*>{first, second, first, second, first}));
+}
+
 TEST_F(SceneKeys, TabWalksTheNestedTabListsDepthFirstPastWhatCannotTakeTheFocus) {
   // root: box, a (a1, a2 disabled), b hidden (b1), c
   ToxVisualObject* a = Add("a", {0, 0, 10, 10});
