@@ -22,10 +22,15 @@
 namespace oxbow::platform {
 namespace {
 
-// Right and bottom are exclusive; an inverted or empty rectangle gives an empty QRect.
-QRect ToQRect(const SurfaceRect& rect) {
-  if (rect.right <= rect.left || rect.bottom <= rect.top) return {};
-  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+// The part of Rect (right and bottom exclusive) that lies on a widget of Size. Cut before it
+// becomes a QRect, whose own arithmetic overflows near the limits of int.
+QRect PartOnWidget(const SurfaceRect& rect, const QSize& size) {
+  const int left = std::max(rect.left, 0);
+  const int top = std::max(rect.top, 0);
+  const int right = std::min(rect.right, size.width());
+  const int bottom = std::min(rect.bottom, size.height());
+  if (right <= left || bottom <= top) return {};
+  return QRect(left, top, right - left, bottom - top);
 }
 
 // Truncated toward zero like the scene's own conversions; a coordinate that is no number or far
@@ -84,7 +89,7 @@ int SceneWidget::SurfaceHeight() const {
 }
 
 void SceneWidget::Invalidate(const SurfaceRect& rect) {
-  const QRect area = ToQRect(rect);
+  const QRect area = PartOnWidget(rect, size());
   if (!area.isEmpty()) update(area);
 }
 
@@ -129,7 +134,21 @@ void SceneWidget::StartWindowResize() {
 }
 
 void SceneWidget::SetSeeThrough(bool value) {
-  window()->setAttribute(Qt::WA_TranslucentBackground, value);
+  QWidget* top = window();
+  if (top->testAttribute(Qt::WA_TranslucentBackground) == value) return;
+  // The window system gives a window its alpha channel when it makes it, so a window that
+  // exists already is made again.
+  QWindow* handle = top->windowHandle();
+  const bool remake = handle && handle->handle();
+  const bool shown = top->isVisible();
+  if (remake) {
+    top->hide();
+    handle->destroy();
+  }
+  top->setAttribute(Qt::WA_TranslucentBackground, value);
+  // Qt turns the system background off with translucency but not on again without it.
+  if (!value) top->setAttribute(Qt::WA_NoSystemBackground, false);
+  if (remake && shown) top->show();
 }
 
 bool SceneWidget::event(QEvent* event) {
@@ -307,7 +326,8 @@ void SceneWidget::ShowHint(const QPoint& point, const QPoint& global_point) {
     QToolTip::hideText();
     return;
   }
-  QToolTip::showText(global_point, QString::fromStdU16String(hint), this, ToQRect(area));
+  QToolTip::showText(global_point, QString::fromStdU16String(hint), this,
+                     PartOnWidget(area, size()));
 }
 
 }  // namespace oxbow::platform
