@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "offscreen_application.h"
 #include "platform/popup_menu.h"
 
 namespace oxbow::platform {
@@ -15,12 +16,6 @@ namespace {
 
 class PopupMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
   // Runs Play on the open menu once the menu's event loop runs.
   static void WhenOpen(std::function<void(QMenu&)> play) {
     QTimer::singleShot(0, [play = std::move(play)] {
@@ -34,14 +29,9 @@ class PopupMenuTest : public ::testing::Test {
     QCoreApplication::sendEvent(&menu, &press);
   }
 
+  OffscreenApplication app_;
   const std::vector<MenuEntry> entries_ = {
       {u"Cut", true}, {u"Copy", false}, {u"Paste \u00e9", true}};
-  std::unique_ptr<QApplication> app_;
-
- private:
-  static inline char name_[] = "tests_platform";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline int argc_ = 1;
 };
 
 TEST_F(PopupMenuTest, ShowsTheEntriesAtThePointAndAnswersTheChosenIndex) {
