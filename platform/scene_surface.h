@@ -78,7 +78,7 @@ struct SurfaceRect {
 };
 
 // Files dragged from other applications, as local paths in the order the drag lists them.
-struct SurfaceDrop {
+struct DragFiles {
   std::vector<std::u16string> files;
 };
 
@@ -100,9 +100,9 @@ class ISceneInput {
   virtual void SurfaceFocusChanged(bool focused) = 0;
   // The hint to show for a point: empty for none; Area is where it stays valid.
   virtual std::u16string SurfaceHint(float x, float y, SurfaceRect& area) = 0;
-  virtual void SurfaceDragMove(const SurfaceDrop& drop, float x, float y) = 0;
+  virtual void SurfaceDragMove(const DragFiles& drop, float x, float y) = 0;
   virtual void SurfaceDragLeave() = 0;
-  virtual void SurfaceDrop(const SurfaceDrop& drop, float x, float y) = 0;
+  virtual void SurfaceDrop(const DragFiles& drop, float x, float y) = 0;
   virtual void SurfaceResized(int width, int height) = 0;
   // Paints what is dirty into the scene's buffer and returns the buffer: RGBA premultiplied
   // 32-bit pixels, Width × Height, rows without padding. Null when there is nothing to show.

@@ -54,8 +54,8 @@ bool IsTypedText(const QString& text) {
 // The local paths of the URLs of a text/uri-list in their order; a URL that is no local file
 // keeps its place as an empty path. Comment lines are no URLs (QMimeData::urls would make
 // them some).
-SurfaceDrop DroppedFiles(const QMimeData* data) {
-  SurfaceDrop drop;
+DragFiles DroppedFiles(const QMimeData* data) {
+  DragFiles drop;
   if (!data) return drop;
   const QList<QByteArray> lines = data->data(QStringLiteral("text/uri-list")).split('\n');
   for (const QByteArray& line : lines) {

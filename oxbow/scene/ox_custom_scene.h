@@ -91,9 +91,9 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   // The focused object keeps the focus while the window is inactive.
   void SurfaceFocusChanged(bool focused) override {}
   std::u16string SurfaceHint(float x, float y, platform::SurfaceRect& area) override;
-  void SurfaceDragMove(const platform::SurfaceDrop& drop, float x, float y) override;
+  void SurfaceDragMove(const platform::DragFiles& drop, float x, float y) override;
   void SurfaceDragLeave() override;
-  void SurfaceDrop(const platform::SurfaceDrop& drop, float x, float y) override;
+  void SurfaceDrop(const platform::DragFiles& drop, float x, float y) override;
   // A size the bitmap cannot hold keeps the previous one.
   void SurfaceResized(int width, int height) override;
   // Draws what is dirty and gives the bitmap.

@@ -111,7 +111,7 @@ bool IsTabStop(ToxVisualObject& object) {
 }
 
 // Files and their first path, as far as they are usable.
-ToxDragObject DragObjectOf(const platform::SurfaceDrop& drop) {
+ToxDragObject DragObjectOf(const platform::DragFiles& drop) {
   ToxDragObject data;
   size_t characters = 0;
   for (const std::u16string& path : drop.files) {
@@ -325,7 +325,7 @@ void ToxCustomScene::FocusNextTabStop(bool backwards) {
 
 // Drag and drop.
 
-void ToxCustomScene::SurfaceDragMove(const platform::SurfaceDrop& drop, float x, float y) {
+void ToxCustomScene::SurfaceDragMove(const platform::DragFiles& drop, float x, float y) {
   pointer_ = {x, y};
   DragOverAt(DragObjectOf(drop), pointer_);
 }
@@ -340,7 +340,7 @@ void ToxCustomScene::LeaveDropTarget() {
   if (previous) static_cast<ToxVisualObject*>(previous.Get())->DragLeave();
 }
 
-void ToxCustomScene::SurfaceDrop(const platform::SurfaceDrop& drop, float x, float y) {
+void ToxCustomScene::SurfaceDrop(const platform::DragFiles& drop, float x, float y) {
   pointer_ = {x, y};
   DropOnTarget(DragObjectOf(drop), pointer_);
 }

@@ -1,5 +1,4 @@
-// A scene that records what the window tells it; by default it shows nothing. The drop type is
-// named in full because the method SurfaceDrop hides it inside the class.
+// A scene that records what the window tells it; by default it shows nothing.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -15,7 +14,7 @@ inline void PrintTo(PointerButton button, std::ostream* out) {
   *out << kNames[static_cast<int>(button)];
 }
 
-inline void PrintTo(const SurfaceDrop& drop, std::ostream* out) {
+inline void PrintTo(const DragFiles& drop, std::ostream* out) {
   *out << drop.files.size() << " files";
 }
 
@@ -31,9 +30,9 @@ class MockSceneInput : public ISceneInput {
   MOCK_METHOD(void, SurfaceText, (const std::u16string&, unsigned), (override));
   MOCK_METHOD(void, SurfaceFocusChanged, (bool), (override));
   MOCK_METHOD(std::u16string, SurfaceHint, (float, float, SurfaceRect&), (override));
-  MOCK_METHOD(void, SurfaceDragMove, (const platform::SurfaceDrop&, float, float), (override));
+  MOCK_METHOD(void, SurfaceDragMove, (const platform::DragFiles&, float, float), (override));
   MOCK_METHOD(void, SurfaceDragLeave, (), (override));
-  MOCK_METHOD(void, SurfaceDrop, (const platform::SurfaceDrop&, float, float), (override));
+  MOCK_METHOD(void, SurfaceDrop, (const platform::DragFiles&, float, float), (override));
   MOCK_METHOD(void, SurfaceResized, (int, int), (override));
   MOCK_METHOD(const uint32_t*, SurfacePaint, (int&, int&), (override));
 };

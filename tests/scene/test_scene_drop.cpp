@@ -16,7 +16,7 @@ using testing::FakeSurface;
 using testing::Log;
 using testing::SceneInputTest;
 
-platform::SurfaceDrop Files(std::vector<std::u16string> files) {
+platform::DragFiles Files(std::vector<std::u16string> files) {
   return {std::move(files)};
 }
 
