@@ -52,6 +52,7 @@ ToxSceneStream ReadSceneStream(const std::vector<uint8_t>& stream) {
   }
   binary.SetPosition(0);
   ToxReadOptions options;
+  options.clear_names = false;  // a scene's objects are known by their names, as a form's are
   options.on_skip = [&](const ToxReadSkip& skip) {
     result.skipped.push_back(skip.class_name + (skip.property.empty() ? "" : "." + skip.property) +
                              ": " + skip.reason);
