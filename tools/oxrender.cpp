@@ -2,12 +2,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "oxbow/classes/ox_stream.h"
 #include "scene_render.h"
+#include "scene_stream.h"
 
 namespace {
 
@@ -17,16 +16,6 @@ constexpr char kUsage[] =
     "visual object) into a PNG picture. With --size the root is laid out at that size, as in\n"
     "a window of that size; without it the picture has the root's own size.\n"
     "Skipped properties and classes are listed on standard error.\n";
-
-// Forms and styles are a few hundred kilobytes; anything this large is not a scene.
-constexpr int64_t kMaxSceneBytes = int64_t{256} << 20;
-
-bool ParseSize(const char* text, int& width, int& height) {
-  char x = 0;
-  char rest = 0;
-  return std::sscanf(text, "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
-         width > 0 && height > 0;
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "oxrender: %s\n", message.c_str());
@@ -43,7 +32,7 @@ int main(int argc, char** argv) {
   int width = 0;
   int height = 0;
   if (argc == 5 && std::strcmp(argv[3], "--size") == 0) {
-    if (!ParseSize(argv[4], width, height)) {
+    if (!oxbow::ParseSceneSize(argv[4], width, height)) {
       std::fprintf(stderr, "oxrender: --size wants WIDTHxHEIGHT, for example 400x300\n");
       return 2;
     }
@@ -59,14 +48,8 @@ int main(int argc, char** argv) {
   QGuiApplication application(qt_argc, argv);
 
   std::vector<uint8_t> bytes;
-  try {
-    oxbow::ToxFileStream file(argv[1], oxbow::ToxFileStream::Mode::Read);
-    if (file.Size() > kMaxSceneBytes) return Fail(std::string(argv[1]) + ": too large for a scene");
-    bytes.resize(static_cast<size_t>(file.Size()));
-    file.ReadBuffer(bytes.data(), bytes.size());
-  } catch (const std::exception& error) {
-    return Fail(std::string(argv[1]) + ": " + error.what());
-  }
+  std::string error;
+  if (!oxbow::ReadSceneFile(argv[1], bytes, error)) return Fail(error);
   const oxbow::ToxSceneRenderResult result = oxbow::RenderSceneStream(bytes, width, height);
   for (const std::string& skip : result.skipped)
     std::fprintf(stderr, "oxrender: %s: skipped %s\n", argv[1], skip.c_str());
