@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "fake_surface.h"
+#include "oxbow/classes/ox_class_info.h"
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_trigger_targets.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow::testing {
@@ -64,5 +68,32 @@ class SceneInputTest : public ::testing::Test {
 };
 
 using Log = std::vector<std::string>;
+
+// A child whose "animations" log the triggers its object fires, as "Name:Trigger=value" with
+// the value of the object's published Boolean of that name; with Only set, just that trigger.
+class TriggerProbe : public ToxObject, public IoxTriggerAnimation {
+ public:
+  TriggerProbe(ToxVisualObject* parent, std::string name, Log& log, std::string only = {})
+      : ToxObject(nullptr), name_(std::move(name)), only_(std::move(only)), log_(log) {
+    SetParent(parent);
+  }
+  const std::string& AnimationName() const override { return name_; }
+  bool HasTrigger() const override { return false; }
+  bool IsRunning() const override { return false; }
+  void Start() override {}
+  void Stop() override {}
+  void StartTrigger(ToxObject* instance, const std::string& trigger) override {
+    if (!only_.empty() && trigger != only_) return;
+    const ToxPropertyInfo* state = instance->ClassInfo().FindProperty(trigger);
+    const ToxValue value = state && state->get ? state->get(*instance) : ToxValue{};
+    const bool* on = std::get_if<bool>(&value);
+    log_.push_back(name_ + ":" + trigger + "=" + (on && *on ? "true" : "false"));
+  }
+
+ private:
+  std::string name_;
+  std::string only_;
+  Log& log_;
+};
 
 }  // namespace oxbow::testing

@@ -21,6 +21,7 @@ using testing::ColorBox;
 using testing::Log;
 using testing::PixelAt;
 using testing::SceneInputTest;
+using testing::TriggerProbe;
 
 class SceneHost : public SceneInputTest {};
 
@@ -91,37 +92,14 @@ TEST_F(SceneHost, TheHintIsTheTextAndAreaOfTheObjectUnderThePoint) {
   EXPECT_EQ(scene_.SurfaceHint(150, 90, area), u"");
 }
 
-// Records the IsFocused triggers with the state of the object that fired them.
-class FocusProbe : public ToxObject, public IoxTriggerAnimation {
- public:
-  FocusProbe(ToxVisualObject* parent, std::string name, Log& log)
-      : ToxObject(nullptr), name_(std::move(name)), log_(log) {
-    SetParent(parent);
-  }
-  const std::string& AnimationName() const override { return name_; }
-  bool HasTrigger() const override { return false; }
-  bool IsRunning() const override { return false; }
-  void Start() override {}
-  void Stop() override {}
-  void StartTrigger(ToxObject* instance, const std::string& trigger) override {
-    if (trigger != "IsFocused") return;
-    const bool focused = static_cast<ToxVisualObject*>(instance)->IsFocused();
-    log_.push_back(name_ + ":" + trigger + "=" + (focused ? "true" : "false"));
-  }
-
- private:
-  std::string name_;
-  Log& log_;
-};
-
 class SceneFocus : public SceneInputTest {
  protected:
   SceneFocus() {
     a_ = Add("a", {10, 10, 50, 50});
     b_ = Add("b", {60, 10, 100, 50}, panel_);
     for (ToxVisualObject* o : {a_, b_}) o->SetCanFocused(true);
-    new FocusProbe(a_, "a", log_);
-    new FocusProbe(b_, "b", log_);
+    new TriggerProbe(a_, "a", log_, "IsFocused");
+    new TriggerProbe(b_, "b", log_, "IsFocused");
   }
   ToxVisualObject* panel_ = Add("panel", {0, 0, 200, 100});
   ToxVisualObject* a_;

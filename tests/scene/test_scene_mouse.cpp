@@ -16,6 +16,7 @@ namespace {
 
 using testing::Log;
 using testing::SceneInputTest;
+using testing::TriggerProbe;
 
 class SceneMouse : public SceneInputTest {
  protected:
@@ -67,28 +68,6 @@ TEST_F(SceneMouse, InvisibleAndDisabledObjectsAreNotHit) {
   root_->SetVisible(false);
   EXPECT_EQ(scene_.ObjectByPoint(40, 30), nullptr);
 }
-
-// Records the triggers offered to it with the state of the object that fired them.
-class TriggerProbe : public ToxObject, public IoxTriggerAnimation {
- public:
-  TriggerProbe(ToxVisualObject* parent, std::string name, Log& log)
-      : ToxObject(nullptr), name_(std::move(name)), log_(log) {
-    SetParent(parent);
-  }
-  const std::string& AnimationName() const override { return name_; }
-  bool HasTrigger() const override { return false; }
-  bool IsRunning() const override { return false; }
-  void Start() override {}
-  void Stop() override {}
-  void StartTrigger(ToxObject* instance, const std::string& trigger) override {
-    const bool over = static_cast<ToxVisualObject*>(instance)->IsMouseOver();
-    log_.push_back(name_ + ":" + trigger + "=" + (over ? "true" : "false"));
-  }
-
- private:
-  std::string name_;
-  Log& log_;
-};
 
 TEST_F(SceneMouse, MovingFromAToBLeavesABeforeEnteringB) {
   ToxVisualObject* b = Add("b", {120, 20, 180, 50});
