@@ -163,6 +163,7 @@ void ToxBitmapScene::AddUpdateRect(const ToxRect& rect) {
 size_t ToxBitmapScene::Draw() {
   drawing_ = std::move(pending_);
   pending_.clear();
+  if (ShownByFrame()) drawing_.clear();
   if (drawing_.empty()) return 0;
   if (drawing_.size() > kMaxUpdateRects) {
     ToxRect all = drawing_.front();

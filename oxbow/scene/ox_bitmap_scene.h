@@ -44,8 +44,13 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   void SetTextRendering(ToxTextRendering value);
   const std::vector<ToxObject*>& Roots() const { return roots_; }
 
-  // Repaints the collected rectangles; nothing when none were collected. Returns how many
-  // rectangles were drawn.
+  // The frame that shows the first root inside another scene; null for none. While there is
+  // one, this scene draws nothing of its own.
+  ToxObject* ShownByFrame() const { return shown_by_frame_.Get(); }
+  void SetShownByFrame(ToxObject* frame) { shown_by_frame_.Reset(frame); }
+
+  // Repaints the collected rectangles; nothing when none were collected or while a frame shows
+  // the scene. Returns how many rectangles were drawn.
   size_t Draw();
   // Repaints the whole bitmap.
   void DrawAll();
@@ -108,6 +113,7 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   // the scene.
   ToxWeakRef<ToxObject> captured_;
   ToxWeakRef<ToxObject> focused_;
+  ToxWeakRef<ToxObject> shown_by_frame_;
   std::vector<ToxObject*> roots_;  // owned
   std::vector<ToxRect> pending_;
   std::vector<ToxRect> drawing_;

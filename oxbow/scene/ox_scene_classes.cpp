@@ -8,6 +8,7 @@
 #include "oxbow/drawing/ox_gradient.h"
 #include "oxbow/drawing/ox_gradient_point.h"
 #include "oxbow/drawing/ox_position.h"
+#include "oxbow/scene/ox_frame.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resource_objects.h"
 #include "oxbow/scene/ox_scene.h"
@@ -23,7 +24,8 @@ void InitializeScene() {
           &ToxBounds::StaticClass(), &ToxPosition::StaticClass(), &ToxGradient::StaticClass(),
           &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
           &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass(),
-          &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass(), &ToxScene::StaticClass()})
+          &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass(), &ToxScene::StaticClass(),
+          &ToxFrame::StaticClass()})
       RegisterClass(*info);
     RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
                                   &ToxBitmapObject::StaticClass()});
