@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "canvas_pixels.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_brush.h"
@@ -19,29 +20,10 @@
 namespace oxbow::testing {
 
 // Colours as shapes take them (0xAARRGGBB) and pixel words as the bitmap holds them
-// (0xAABBGGRR, premultiplied).
-inline constexpr ToxColor kRed = 0xFFFF0000;
-inline constexpr ToxColor kBlue = 0xFF0000FF;
-inline constexpr uint32_t kRedPixel = 0xFF0000FF;
-inline constexpr uint32_t kGreenPixel = 0xFF00FF00;
+// (0xAABBGGRR, premultiplied), beside those of canvas_pixels.h.
 inline constexpr uint32_t kBluePixel = 0xFFFF0000;
 inline constexpr uint32_t kBlackPixel = 0xFF000000;
 inline constexpr uint32_t kClearPixel = 0;
-
-inline uint32_t PixelAt(const ToxBitmap& bitmap, int x, int y) {
-  return bitmap.Scanline(y)[x];
-}
-
-inline int Channel(uint32_t pixel, int index) {
-  return static_cast<int>(pixel >> (index * 8) & 0xFF);
-}
-
-// Largest channel difference between two pixels.
-inline int PixelDistance(uint32_t a, uint32_t b) {
-  int worst = 0;
-  for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(Channel(a, c) - Channel(b, c)));
-  return worst;
-}
 
 // A new object of class T at (X, Y) of size W × H, a child of Parent.
 template <class T>

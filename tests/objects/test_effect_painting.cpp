@@ -11,8 +11,6 @@
 namespace oxbow::testing {
 namespace {
 
-constexpr ToxColor kRed = 0xFFFF0000;
-
 class EffectPainting : public ::testing::Test {
  protected:
   void SetUp() override {

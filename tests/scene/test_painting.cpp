@@ -14,10 +14,6 @@
 namespace oxbow::testing {
 namespace {
 
-constexpr ToxColor kRed = 0xFFFF0000;
-constexpr ToxColor kGreen = 0xFF00FF00;
-constexpr ToxColor kBlue = 0xFF0000FF;
-
 class Painting : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "canvas_pixels.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_canvas.h"
@@ -40,11 +41,6 @@ class ColorBox : public ToxVisualObject {
   float last_opacity = -1;
   ToxMatrix last_matrix{};
 };
-
-// Pixel words are 0xAABBGGRR, premultiplied.
-inline uint32_t PixelAt(const ToxBitmap& bitmap, int x, int y) {
-  return bitmap.Scanline(y)[x];
-}
 
 inline int AlphaAt(const ToxBitmap& bitmap, int x, int y) {
   return static_cast<int>(PixelAt(bitmap, x, y) >> 24);

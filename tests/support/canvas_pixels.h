@@ -1,4 +1,4 @@
-// Helpers for pixel tests of the Qt canvas.
+// Helpers for pixel tests: reading pixel words and comparing them.
 #pragma once
 
 #include <algorithm>
