@@ -96,4 +96,20 @@ int64_t ToxFileStream::Size() const {
   return size;
 }
 
+void WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path temp = path;
+  temp += ".saving~";
+  std::FILE* file = std::fopen(temp.c_str(), "wb");
+  if (!file) throw ToxStreamError("Cannot create file \"" + temp.string() + "\"");
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  std::error_code error;
+  if (ok) std::filesystem::rename(temp, path, error);
+  if (!ok || error) {
+    std::filesystem::remove(temp, error);
+    throw ToxStreamError("Cannot write file \"" + path.string() + "\"");
+  }
+}
+
 }  // namespace oxbow

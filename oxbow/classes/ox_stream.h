@@ -96,4 +96,8 @@ class ToxFileStream : public ToxStream {
   std::FILE* file_ = nullptr;
 };
 
+// Writes Bytes to a temporary file beside Path and renames it over Path, so that a failure
+// leaves the old file untouched. Raises ToxStreamError.
+void WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
 }  // namespace oxbow

@@ -5,6 +5,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/drawing/ox_canvas.h"
+#include "oxbow/scene/ox_resources.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -58,7 +59,7 @@ void ToxBitmapScene::AddRootObject(ToxObject* object) {
   if (!object->IsVisual() || IsDestroying()) return;
   auto* visual = static_cast<ToxVisualObject*>(object);
   visual->MarkUpdateRectStale();
-  visual->ApplyStyle();
+  visual->ApplyResource();
   visual->Repaint();
   ResizeRoot();
 }
@@ -98,6 +99,20 @@ void ToxBitmapScene::UpdateStyle() {
   if (ToxObject* root = Root()) root->UpdateStyle();
 }
 
+void ToxBitmapScene::SetStyle(ToxResources* value) {
+  if (value == style_) return;
+  if (style_) {
+    style_->RemoveSceneNotify(this);
+    RemoveFreeNotification(style_);
+  }
+  style_ = value;
+  if (style_) {
+    style_->AddSceneNotify(this);
+    FreeNotification(style_);
+  }
+  UpdateStyle();
+}
+
 void ToxBitmapScene::SceneNotification(ToxComponent* component, ToxOperation operation) {
   Notification(component, operation);
 }
@@ -105,6 +120,7 @@ void ToxBitmapScene::SceneNotification(ToxComponent* component, ToxOperation ope
 void ToxBitmapScene::Notification(ToxComponent* component, ToxOperation operation) {
   ToxComponent::Notification(component, operation);
   if (operation != ToxOperation::Remove) return;
+  if (component == style_) style_ = nullptr;
   // Reset, not SetFocused: a dying object must not be told it lost the focus.
   if (Holds(focused_, component)) focused_.Reset();
   if (Holds(captured_, component)) SetCaptured(nullptr);

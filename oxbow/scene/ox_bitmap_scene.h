@@ -43,6 +43,9 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   ToxTextRendering TextRendering() const { return text_rendering_; }
   void SetTextRendering(ToxTextRendering value);
   const std::vector<ToxObject*>& Roots() const { return roots_; }
+  // The old container forgets the scene, the new one tells it when its tree is replaced, and
+  // the looks are applied again. A container that dies leaves by itself.
+  void SetStyle(ToxResources* value);
 
   // The frame that shows the first root inside another scene; null for none. While there is
   // one, this scene draws nothing of its own.
@@ -75,6 +78,9 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   ToxObject* Root() const override { return roots_.empty() ? nullptr : roots_.front(); }
   ToxComponent* SceneComponent() override { return this; }
   void UpdateStyle() override;
+  ToxResources* Style() const override { return style_; }
+  // A bitmap has no window behind it.
+  bool Transparency() const override { return false; }
   void SceneNotification(ToxComponent* component, ToxOperation operation) override;
   // Focus and capture are the scene's own. Without a window there is no pointer (it stays at
   // (0, 0)), the bitmap is the screen, nothing moves a window, no drag starts and carets keep
@@ -108,6 +114,7 @@ class ToxBitmapScene : public ToxComponent, public IoxScene {
   mutable ToxBitmap bitmap_;
   ToxBrush fill_{oxBrushNone, 0xFF000000};
   ToxTextRendering text_rendering_ = oxAntiAlias;
+  ToxResources* style_ = nullptr;  // not owned; cleared by its free notification
   bool updating_ = false;
   // Visual objects, held as objects: a dying object is no visual object any more when it tells
   // the scene.

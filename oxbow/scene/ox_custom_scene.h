@@ -13,6 +13,7 @@
 
 #include "oxbow/scene/ox_bitmap_scene.h"
 #include "oxbow/scene/ox_input_types.h"
+#include "oxbow/scene/ox_object.h"
 #include "platform/scene_surface.h"
 
 namespace oxbow {
@@ -43,7 +44,7 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   platform::ISceneSurface* Surface() const { return surface_; }
 
   // The window shows what lies behind it where the scene paints nothing.
-  bool Transparency() const { return transparency_; }
+  bool Transparency() const override { return transparency_; }
   void SetTransparency(bool value);
   void SetAnimatedCaret(bool value) { animated_caret_ = value; }
   // Setting it focuses the control, unless the scene is loading.

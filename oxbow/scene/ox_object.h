@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "oxbow/classes/ox_component.h"
+#include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/drawing/ox_free_notify_list.h"
 #include "oxbow/drawing/ox_resource_link.h"
 #include "oxbow/drawing/ox_weak_ref.h"
@@ -211,10 +212,13 @@ ToxObject* FindStyleResource(std::string_view name);
 // Reads Stream into Object with names cleared and reading errors skipped; false when the
 // stream is malformed (what was read stays).
 bool LoadObjectFromBinStream(ToxObject& object, ToxStream& stream);
-// A new object of the stream's root class with Owner; null on any error.
-ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream);
+// A new object of the stream's root class with Owner; null on any error. Options says how
+// names and skipped parts are handled.
+ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream,
+                                     ToxReadOptions options = {});
 // The same from the text form.
-ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream);
+ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream,
+                                  ToxReadOptions options = {});
 
 // Registers classes for streaming and records them under Category for designers.
 void RegisterObjects(const std::string& category,

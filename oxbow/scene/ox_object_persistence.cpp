@@ -88,19 +88,20 @@ bool LoadObjectFromBinStream(ToxObject& object, ToxStream& stream) {
   }
 }
 
-ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream) {
-  ToxComponent* created = CreateComponentFromStream(owner, stream);
+ToxObject* CreateObjectFromBinStream(ToxComponent* owner, ToxStream& stream,
+                                     ToxReadOptions options) {
+  ToxComponent* created = CreateComponentFromStream(owner, stream, std::move(options));
   if (auto object = dynamic_cast<ToxObject*>(created)) return object;
   delete created;
   return nullptr;
 }
 
-ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream) {
+ToxObject* CreateObjectFromStream(ToxComponent* owner, ToxStream& stream, ToxReadOptions options) {
   try {
     ToxMemoryStream binary;
     ObjectTextToBinary(stream, binary);
     binary.SetPosition(0);
-    return CreateObjectFromBinStream(owner, binary);
+    return CreateObjectFromBinStream(owner, binary, std::move(options));
   } catch (const std::exception&) {
     return nullptr;
   }

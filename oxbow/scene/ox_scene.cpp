@@ -1,6 +1,7 @@
 #include "oxbow/scene/ox_scene.h"
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/scene/ox_resources.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -14,6 +15,7 @@ const ToxClassInfo& ToxScene::StaticClass() {
                                .Default(false)
                                .Enum("TextRendering", &S::TextRendering, &S::SetTextRendering)
                                .Default(oxAntiAlias)
+                               .Component("Style", &S::Style, &S::SetStyle)
                                .Component("ActiveControl", &S::ActiveControl, &S::SetActiveControl)
                                .Boolean("AnimatedCaret", &S::AnimatedCaret, &S::SetAnimatedCaret)
                                .Default(true)

@@ -9,8 +9,10 @@
 #include "oxbow/drawing/ox_gradient_point.h"
 #include "oxbow/drawing/ox_position.h"
 #include "oxbow/scene/ox_frame.h"
+#include "oxbow/scene/ox_lang.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resource_objects.h"
+#include "oxbow/scene/ox_resources.h"
 #include "oxbow/scene/ox_scene.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -25,7 +27,7 @@ void InitializeScene() {
           &ToxGradientPoints::StaticClass(), &ToxGradientPoint::StaticClass(),
           &ToxVisual::StaticClass(), &ToxObject::StaticClass(), &ToxVisualObject::StaticClass(),
           &ToxPopupMenu::StaticClass(), &ToxMenuItem::StaticClass(), &ToxScene::StaticClass(),
-          &ToxFrame::StaticClass()})
+          &ToxFrame::StaticClass(), &ToxResources::StaticClass(), &ToxLang::StaticClass()})
       RegisterClass(*info);
     RegisterObjects("Resources", {&ToxBrushObject::StaticClass(), &ToxPathObject::StaticClass(),
                                   &ToxBitmapObject::StaticClass()});

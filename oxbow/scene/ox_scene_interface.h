@@ -11,6 +11,7 @@ namespace oxbow {
 
 class ToxCanvas;
 class ToxObject;
+class ToxResources;
 class ToxVisualObject;
 
 class IoxScene {
@@ -34,6 +35,10 @@ class IoxScene {
   // The scene host as a component (streams attach root objects to it).
   virtual ToxComponent* SceneComponent() = 0;
   virtual void UpdateStyle() = 0;
+  // The style container controls look in first; null for none.
+  virtual ToxResources* Style() const = 0;
+  // The window shows what lies behind it where nothing is painted.
+  virtual bool Transparency() const = 0;
   // An object of the scene is going away: drop captured, focused or hovered references.
   virtual void SceneNotification(ToxComponent* component, ToxOperation operation) = 0;
 

@@ -654,9 +654,9 @@ void ToxVisualObject::SetCaretColor(ToxColor color) {
   EnsureCaret().SetColor(color);
 }
 
-void ToxVisualObject::ApplyStyle() {
+void ToxVisualObject::ApplyResource() {
   for (size_t i = 0; i < ChildList().size(); ++i)
-    if (ChildList()[i]->IsVisual()) static_cast<ToxVisualObject*>(ChildList()[i])->ApplyStyle();
+    if (ChildList()[i]->IsVisual()) static_cast<ToxVisualObject*>(ChildList()[i])->ApplyResource();
 }
 
 // Tree.

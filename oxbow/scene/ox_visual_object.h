@@ -94,6 +94,9 @@ class ToxVisualObject : public ToxObject {
   void SetClipParent(bool value) { clip_parent_ = value; }
   bool Visible() const { return visible_; }
   void SetVisible(bool value);
+  // Only the flag: no repaint, realignment or trigger. For painting a child as if it were
+  // hidden, which sets the flag back afterwards.
+  void SetVisibleQuietly(bool value) { visible_ = value; }
   bool Locked() const { return locked_; }
   void SetLocked(bool value) { locked_ = value; }
   bool DesignHide() const { return design_hide_; }
@@ -239,7 +242,7 @@ class ToxVisualObject : public ToxObject {
   virtual void ChildFocused(ToxVisualObject* child) {}
   virtual void EnterFocus();
   virtual void KillFocus();
-  virtual void ApplyStyle();
+  virtual void ApplyResource();
   virtual void BeforePaint() {}
   virtual void Paint() {}
   virtual void AfterPaint() {}

@@ -3,6 +3,7 @@
 // was given. A class registered later is covered without new test code.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/objects/ox_design_classes.h"
 #include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
@@ -36,9 +38,13 @@ const ToxClassInfo& PartHolder::StaticClass() {
 }
 
 std::vector<const ToxClassInfo*> EveryRegisteredClass() {
+  // A language component takes the environment's language as it loads: none here, so that it
+  // reads back as it was written.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
   InitializeEffects();  // registers the scene classes too
   InitializeShapes();
   InitializeDesignObjects();
+  InitializeControls();
   return RegisteredClasses();
 }
 

@@ -29,6 +29,8 @@ class RecordingScene : public IoxScene {
   ToxObject* Root() const override { return root; }
   ToxComponent* SceneComponent() override { return nullptr; }
   void UpdateStyle() override {}
+  ToxResources* Style() const override { return nullptr; }
+  bool Transparency() const override { return false; }
   void SceneNotification(ToxComponent*, ToxOperation) override {}
   ToxVisualObject* Captured() const override { return captured; }
   void SetCaptured(ToxVisualObject* object) override { captured = object; }

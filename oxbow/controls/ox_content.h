@@ -1,0 +1,20 @@
+// ToxContent: the bare container used as the content area of compound controls. When its
+// children change its size, its parent realigns too (a scroll box notices).
+#pragma once
+
+#include "oxbow/scene/ox_visual_object.h"
+
+namespace oxbow {
+
+class ToxContent : public ToxVisualObject {
+  OX_CLASS(ToxContent, ToxVisualObject)
+
+  using ToxVisualObject::ToxVisualObject;
+
+  void Realign() override;
+
+ private:
+  bool in_parent_realign_ = false;
+};
+
+}  // namespace oxbow

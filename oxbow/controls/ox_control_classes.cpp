@@ -1,0 +1,25 @@
+#include "oxbow/controls/ox_control_classes.h"
+
+#include <mutex>
+
+#include "oxbow/controls/ox_background.h"
+#include "oxbow/controls/ox_content.h"
+#include "oxbow/controls/ox_layout.h"
+#include "oxbow/objects/ox_effect_classes.h"
+#include "oxbow/objects/ox_shape_classes.h"
+#include "oxbow/scene/ox_object.h"
+
+namespace oxbow {
+
+void InitializeControls() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Looks are trees of shapes and effects.
+    InitializeShapes();
+    InitializeEffects();
+    RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
+    RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});
+  });
+}
+
+}  // namespace oxbow
