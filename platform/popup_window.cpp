@@ -12,8 +12,9 @@ namespace oxbow::platform {
 // class's press handling, so the scene's widget sits inside it as a child.
 class PopupWindow::Frame : public QWidget {
  public:
-  explicit Frame(PopupWindow& owner)
-      : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+  Frame(PopupWindow& owner, bool stays_open)
+      : QWidget(nullptr, (stays_open ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Popup) |
+                             Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
         owner_(owner),
         scene_(new SceneWidget(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -38,8 +39,8 @@ class PopupWindow::Frame : public QWidget {
   SceneWidget* scene_;  // owned by this widget
 };
 
-PopupWindow::PopupWindow(ISceneInput* input, int width, int height)
-    : frame_(std::make_unique<Frame>(*this)) {
+PopupWindow::PopupWindow(ISceneInput* input, int width, int height, bool stays_open)
+    : frame_(std::make_unique<Frame>(*this, stays_open)) {
   frame_->Scene().SetInput(input);
   frame_->resize(width, height);
 }
@@ -57,6 +58,7 @@ ISceneSurface& PopupWindow::Surface() {
 void PopupWindow::ShowAt(int screen_x, int screen_y) {
   frame_->move(screen_x, screen_y);
   frame_->show();
+  frame_->activateWindow();
   frame_->Scene().setFocus();
 }
 

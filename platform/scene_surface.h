@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,22 @@ class ISceneSurface {
 
  protected:
   ~ISceneSurface() = default;
+};
+
+// A borderless window above the others that shows one scene: a popup. The scene reaches its
+// window through Surface().
+class IPopupWindow {
+ public:
+  virtual ~IPopupWindow() = default;
+  virtual ISceneSurface& Surface() = 0;
+  // Shows the window with its top-left corner at the screen point, and gives it the focus.
+  virtual void ShowAt(int screen_x, int screen_y) = 0;
+  // Closes from code; OnClosed runs as when the window closes by itself.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Runs each time the window closed (a click outside it, Close). The window system is still
+  // closing the window then: free the window later, not from the handler.
+  std::function<void()> OnClosed;
 };
 
 }  // namespace oxbow::platform

@@ -1,6 +1,7 @@
 #include "platform/timers.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -54,6 +55,22 @@ void RemoveTimer(PlatformTimerId id) {
 
 void ProcessPendingEvents() {
   QCoreApplication::processEvents();
+}
+
+void RunLater(std::function<void()> call) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || !call) return;
+  QTimer::singleShot(0, app, std::move(call));
+}
+
+bool RunModalLoop(const std::function<bool()>& done) {
+  QEventLoop loop;
+  while (!done()) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QCoreApplication::closingDown()) return false;
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
 }
 
 }  // namespace oxbow::platform

@@ -22,4 +22,12 @@ void RemoveTimer(PlatformTimerId id);
 // Delivers the events that are waiting, timer firings among them.
 void ProcessPendingEvents();
 
+// Runs Call on the event loop once the current event is handled (a window that closes itself
+// is freed this way). Nothing without an application instance.
+void RunLater(std::function<void()> call);
+
+// Handles events, sleeping while none come, until Done answers true or the application is
+// shutting down (Done is asked after each event). Answers whether Done ended it.
+bool RunModalLoop(const std::function<bool()>& done);
+
 }  // namespace oxbow::platform

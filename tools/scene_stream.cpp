@@ -9,6 +9,7 @@
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/objects/ox_design_classes.h"
 #include "oxbow/objects/ox_effect_classes.h"
@@ -29,6 +30,7 @@ void InitializeClasses() {
   InitializeEffects();
   InitializeShapes();
   InitializeDesignObjects();
+  InitializeControls();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "oxbow/controls/ox_background.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_layout.h"
+#include "oxbow/controls/ox_popup.h"
 #include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_object.h"
@@ -19,6 +20,7 @@ void InitializeControls() {
     InitializeEffects();
     RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
     RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});
+    RegisterObjects("Popup", {&ToxPopup::StaticClass(), &ToxMessagePopup::StaticClass()});
   });
 }
 

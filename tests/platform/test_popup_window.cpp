@@ -82,5 +82,19 @@ TEST_F(PopupWindowTest, ClosingFromCodeIsReportedAndGoingAwayIsNot) {
   EXPECT_EQ(other_closed, 0);
 }
 
+TEST_F(PopupWindowTest, AWindowThatStaysOpenIgnoresClicksOutside) {
+  PopupWindow message(&input_, 100, 60, /*stays_open=*/true);
+  int message_closed = 0;
+  message.OnClosed = [&] { ++message_closed; };
+  message.ShowAt(50, 50);
+  EXPECT_NE(message.Window()->windowType(), Qt::Popup);
+  EXPECT_TRUE(message.Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(-20, -20), QPointF(30, 30), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(message.Window(), &press);
+  EXPECT_TRUE(message.IsOpen());
+  EXPECT_EQ(message_closed, 0);
+}
+
 }  // namespace
 }  // namespace oxbow::platform
