@@ -72,7 +72,7 @@ int Run(const oxbow::ToxCliOptions& options) {
   const oxbow::ToxExportPlan plan = oxbow::PlanExport(options);
   for (const oxbow::ToxExportItem& item : plan.Items)
     if (item.Input == oxbow::kStandardStream) oxbow::RefuseTerminalInput();
-  // Once, before any picture is read, instead of once per picture after rendering it.
+  // Checked before any picture is read: an unusable output is one message, not one per picture.
   try {
     oxbow::PrepareDestination(plan);
   } catch (const oxbow::ToxDestinationError& error) {
