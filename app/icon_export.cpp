@@ -28,23 +28,40 @@ void ToxSizeSelection::Set(int size, bool on) {
   if (slot >= 0) on_[static_cast<size_t>(slot)] = on;
 }
 
-void WriteIconFile(const ToxIconImages& icon, ToxExportFormat format, const ToxSizeSelection& sizes,
-                   const std::filesystem::path& file) {
+bool HoldsAnyImage(ToxExportFormat format, const ToxSizeSelection& sizes) {
+  switch (format) {
+    case ToxExportFormat::Icns:
+      return std::any_of(kIcnsSizes.begin(), kIcnsSizes.end(),
+                         [&](int size) { return sizes.Includes(size); });
+    case ToxExportFormat::Ico:
+      return std::any_of(kIconSizes.begin(), kIconSizes.end(),
+                         [&](int size) { return sizes.Includes(size); });
+    case ToxExportFormat::Png:
+      break;
+  }
+  return true;
+}
+
+std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat format,
+                                    const ToxSizeSelection& sizes) {
   const auto checked = [&](int size) {
     return sizes.Includes(size) ? &icon.OfSize(size) : nullptr;
   };
   switch (format) {
     case ToxExportFormat::Icns:
-      SaveIcnsFile(checked(16), checked(32), checked(48), checked(128), checked(256), file);
-      return;
+      return EncodeIcns(checked(16), checked(32), checked(48), checked(128), checked(256));
     case ToxExportFormat::Ico:
-      SaveIcoFile(checked(16), checked(32), checked(48), checked(64), checked(128), checked(256),
-                  file);
-      return;
+      return EncodeIco(checked(16), checked(32), checked(48), checked(64), checked(128),
+                       checked(256));
     case ToxExportFormat::Png:
-      WriteFileAtomically(file, EncodeWithFilter(icon.OfSize(256), "png"));
-      return;
+      break;
   }
+  return EncodeWithFilter(icon.OfSize(256), "png");
+}
+
+void WriteIconFile(const ToxIconImages& icon, ToxExportFormat format, const ToxSizeSelection& sizes,
+                   const std::filesystem::path& file) {
+  WriteFileAtomically(file, EncodeIconFile(icon, format, sizes));
 }
 
 }  // namespace oxbow

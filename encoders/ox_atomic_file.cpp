@@ -1,13 +1,14 @@
 #include "encoders/ox_atomic_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "oxbow/classes/ox_stream.h"
 
@@ -16,50 +17,143 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const fs::path& file, const std::string& what, int error) {
-  throw ToxStreamError("Cannot " + what + " " + file.string() + ": " + std::strerror(error));
+// Short and fixed in length, so that the longest name a folder accepts still has room.
+fs::path RandomHiddenName() {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  char name[32];
+  std::snprintf(name, sizeof name, ".part-%012llx",
+                static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+  return name;
 }
 
-// Creates a file of a new name beside Target ("x" refuses names that exist already).
-std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temporary = target;
-    temporary += ".tmp" + std::to_string(random());
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
-    if (errno != EEXIST) Fail(target, "create a file beside", errno);
+// Answers errno, 0 on success.
+int WriteAllAndSync(int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes = bytes.subspan(static_cast<size_t>(written));
   }
-  Fail(target, "create a file beside", EEXIST);
+  return fsync(fd) == 0 ? 0 : errno;
 }
 
-// Writes, flushes to the disk and closes; answers errno, 0 on success. The file is closed in
-// every case.
-int WriteAndClose(std::FILE* file, std::span<const uint8_t> bytes) {
-  int error = 0;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
-      fsync(fileno(file)) != 0)
-    error = errno ? errno : EIO;
-  if (std::fclose(file) != 0 && !error) error = errno ? errno : EIO;
-  return error;
+// Nameless files are published through /proc, which an unprivileged process needs for that.
+bool CanLinkUnnamedFiles() {
+  return access("/proc/self/fd", X_OK) == 0;
+}
+
+std::string ProcPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
 }  // namespace
 
+ToxStagedFile::ToxStagedFile(const fs::path& folder, std::span<const uint8_t> bytes,
+                             Staging staging)
+    : folder_(folder.empty() ? fs::path(".") : folder) {
+  try {
+    folderFd_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0) Fail({}, "create a file in", errno);
+    if (staging == Staging::Unnamed && CanLinkUnnamedFiles()) {
+      fileFd_ = openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+      // Only a file system (or kernel) without nameless files falls back to a hidden name.
+      if (fileFd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        Fail({}, "create a file in", errno);
+    }
+    if (fileFd_ < 0) StageHidden();
+    if (const int error = WriteAllAndSync(fileFd_, bytes)) Fail({}, "write a file in", error);
+  } catch (...) {
+    Release();
+    throw;
+  }
+}
+
+ToxStagedFile::~ToxStagedFile() {
+  Release();
+}
+
+void ToxStagedFile::Release() noexcept {
+  if (fileFd_ >= 0) close(fileFd_);
+  if (!hidden_.empty()) unlinkat(folderFd_, hidden_.c_str(), 0);
+  if (folderFd_ >= 0) close(folderFd_);
+  fileFd_ = folderFd_ = -1;
+  hidden_.clear();
+}
+
+void ToxStagedFile::StageHidden() {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const fs::path name = RandomHiddenName();
+    fileFd_ = openat(folderFd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fileFd_ >= 0) {
+      hidden_ = name;
+      return;
+    }
+    if (errno != EEXIST) Fail({}, "create a file in", errno);
+  }
+  Fail({}, "create a file in", EEXIST);
+}
+
+void ToxStagedFile::LinkUnnamedToHidden() {
+  const std::string source = ProcPath(fileFd_);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const fs::path name = RandomHiddenName();
+    if (linkat(AT_FDCWD, source.c_str(), folderFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      hidden_ = name;
+      return;
+    }
+    if (errno != EEXIST) Fail({}, "create a file in", errno);
+  }
+  Fail({}, "create a file in", EEXIST);
+}
+
+bool ToxStagedFile::PublishNew(const fs::path& name) {
+  if (published_) throw std::logic_error("a staged file is published once");
+  if (hidden_.empty()) {
+    if (linkat(AT_FDCWD, ProcPath(fileFd_).c_str(), folderFd_, name.c_str(), AT_SYMLINK_FOLLOW) !=
+        0) {
+      if (errno == EEXIST) return false;
+      Fail(name, "write", errno);
+    }
+  } else if (renameat2(folderFd_, hidden_.c_str(), folderFd_, name.c_str(), RENAME_NOREPLACE) !=
+             0) {
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail(name, "write", errno);
+    // A file system without that rename: a hard link refuses an existing name just as well.
+    if (linkat(folderFd_, hidden_.c_str(), folderFd_, name.c_str(), 0) != 0) {
+      if (errno == EEXIST) return false;
+      Fail(name, "write", errno);
+    }
+    unlinkat(folderFd_, hidden_.c_str(), 0);
+  }
+  hidden_.clear();
+  published_ = true;
+  return true;
+}
+
+void ToxStagedFile::PublishReplacing(const fs::path& name) {
+  if (published_) throw std::logic_error("a staged file is published once");
+  // Only a name can be renamed over another.
+  if (hidden_.empty()) LinkUnnamedToHidden();
+  if (renameat(folderFd_, hidden_.c_str(), folderFd_, name.c_str()) != 0) {
+    const int error = errno;
+    unlinkat(folderFd_, hidden_.c_str(), 0);
+    hidden_.clear();
+    Fail(name, "replace", error);
+  }
+  hidden_.clear();
+  published_ = true;
+}
+
+void ToxStagedFile::Fail(const fs::path& name, const char* what, int error) const {
+  const fs::path where = name.empty() ? folder_ : folder_ / name;
+  throw ToxStreamError(std::string("Cannot ") + what + " " + where.string() + ": " +
+                       std::strerror(error));
+}
+
 void WriteFileAtomically(const fs::path& target, std::span<const uint8_t> bytes) {
-  fs::path temporary;
-  std::FILE* file = CreateTemporary(target, temporary);
-  std::error_code ignored;
-  if (const int error = WriteAndClose(file, bytes)) {
-    fs::remove(temporary, ignored);
-    Fail(target, "write", error);
-  }
-  std::error_code renamed;
-  fs::rename(temporary, target, renamed);
-  if (renamed) {
-    fs::remove(temporary, ignored);
-    Fail(target, "replace", renamed.value());
-  }
+  ToxStagedFile(target.parent_path(), bytes).PublishReplacing(target.filename());
 }
 
 }  // namespace oxbow

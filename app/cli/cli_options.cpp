@@ -251,17 +251,26 @@ Turn pictures into application icons: icns, ico or PNG.
 
 Each picture is cropped to a square, scaled to a 256 x 256 master, given the
 optional stroke, corners and drop shadow, and scaled down to the smaller sizes.
-OUTPUT is a file ending in .icns, .ico or .png when one picture is given, or a
-folder (made when missing) that receives one icon per picture. Existing files
-in a folder are never overwritten: a new name gets -1, -2, ... instead.
+OUTPUT is one of:
+  a file ending in .icns, .ico or .png, for one picture: an existing file is
+    replaced as a whole, never left half written; its folder must exist; a
+    picture is never its own output, not even through a link
+  a folder (made when missing) that receives one icon per picture: existing
+    files are never overwritten, not even by runs at the same time; a new name
+    gets -1, -2, ... instead
+  - : the standard output, for one picture, in the --format given; it must not
+    be a terminal
+A PICTURE of - is read from the standard input (at most 256 MiB).
+The output is checked before any picture is read.
 
 Output:
-  -o, --output=PATH        the icon file or folder (required)
-  -f, --format=FORMAT      format of icons written into a folder: icns (default),
-                           ico or png
+  -o, --output=PATH        the icon file or folder, or - (required)
+  -f, --format=FORMAT      format of icons written into a folder or to the
+                           standard output: icns (default), ico or png
       --sizes=LIST         sizes to include, from 256,128,64,48,32,16 (default
-                           all); icns files hold 16, 32, 48, 128 and 256, and a
-                           PNG is always the 256 image
+                           all); icns files hold 16, 32, 48, 128 and 256 (so
+                           --sizes=64 alone is refused for them), and a PNG is
+                           always the 256 image
 Names in a folder (prefix + name + suffix + extension):
       --prefix=TEXT        text before the name
       --suffix=TEXT        text after the name
@@ -272,7 +281,8 @@ Names in a folder (prefix + name + suffix + extension):
                            YY, MMMM, MMM, MM, M, DD, D)
 Crop:
       --crop=X,Y,SIZE      the square in picture pixels (default: the largest
-                           centred square); parts outside the picture stay clear
+                           centred square); parts outside the picture stay clear,
+                           and a crop wholly outside it fails that picture
 Drop shadow (any of these turns it on):
       --shadow             add a drop shadow
       --shadow-softness=N  blur, 0 to 3 (default 0.5)
@@ -295,12 +305,15 @@ COLOR is #RRGGBB, #AARRGGBB or a colour name such as white.
 Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF, BMP, TGA, PSD or icns files.
 
 Exit status: 0 when every icon was written, 1 when any picture failed (the
-others are still written), 2 when the command line is wrong.
+others are still written), 2 when the command line is wrong or could write
+nothing, 3 when the output folder is missing (for a file) or cannot be
+written.
 
 Examples:
   glyphsmith-cli photo.jpg -o photo.icns
   glyphsmith-cli --stroke --shadow logo.png -o logo.ico
   glyphsmith-cli -f png --prefix=icon_ --name=index *.jpg -o icons/
+  glyphsmith-cli -f ico - -o - < photo.jpg > photo.ico
 )";
 }
 

@@ -1,5 +1,7 @@
 #include "app/cli/export_plan.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -29,36 +31,87 @@ ToxExportFormat FormatOfFile(const std::filesystem::path& output) {
                       "': use .icns, .ico or .png, or name a folder");
 }
 
+bool IsStandardStream(const std::filesystem::path& path) {
+  return path == kStandardStream;
+}
+
+// Through links of both kinds: the same device and inode.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat first {};
+  struct stat second {};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void RefuseOverwritingAPicture(const ToxCliOptions& options) {
+  for (const std::filesystem::path& input : options.Inputs)
+    if (!IsStandardStream(input) && SameFile(input, options.Output))
+      throw ToxUsageError("the output '" + options.Output.string() + "' is the picture '" +
+                          input.string() + "' itself: name another output file");
+}
+
+void RefuseEmptyIcons(ToxExportFormat format, const ToxSizeSelection& sizes) {
+  if (HoldsAnyImage(format, sizes)) return;
+  const std::string why = format == ToxExportFormat::Icns
+                              ? "an icns file holds only the sizes 16, 32, 48, 128 and 256"
+                              : "no size is selected";
+  throw ToxUsageError(why + ": the icon would hold no image (see --sizes)");
+}
+
+void RefuseSeveralStandardInputs(const ToxCliOptions& options) {
+  if (std::count_if(options.Inputs.begin(), options.Inputs.end(), IsStandardStream) > 1)
+    throw ToxUsageError("the standard input ('-') can be read only once");
+}
+
+// The standard input has no file name; its name part is the one of a nameless icon.
+ToxPictureFacts FactsOf(const std::filesystem::path& input, int index, ToxNameRule rule) {
+  const bool standard = IsStandardStream(input);
+  ToxPictureFacts facts;
+  facts.FileName = standard ? WideString(kFallbackStem) : Utf8ToUtf16(input.filename().string());
+  facts.Index = index;
+  if (rule == ToxNameRule::Date)
+    facts.Modified = FileModificationDate(standard ? "/dev/stdin" : input).value_or(ToxDate{});
+  return facts;
+}
+
 }  // namespace
 
 ToxExportPlan PlanExport(const ToxCliOptions& options) {
+  RefuseSeveralStandardInputs(options);
   ToxExportPlan plan;
-  if (!IsFolderOutput(options.Output)) {
+  if (IsStandardStream(options.Output)) {
+    plan.Kind = ToxOutputKind::StandardOutput;
+    plan.Format = options.FolderFormat;
+    if (options.Inputs.size() > 1)
+      throw ToxUsageError("several pictures cannot go to the standard output: name a folder");
+    plan.Items.push_back({options.Inputs.front(), {}, {}});
+  } else if (!IsFolderOutput(options.Output)) {
+    plan.Kind = ToxOutputKind::File;
     plan.Format = FormatOfFile(options.Output);
     if (options.Inputs.size() > 1)
       throw ToxUsageError("several pictures need an output folder, not the file '" +
                           options.Output.string() + "'");
-    plan.Items.push_back({options.Inputs.front(), options.Output});
-    return plan;
+    RefuseOverwritingAPicture(options);
+    plan.Items.push_back({options.Inputs.front(), options.Output, {}});
+  } else {
+    plan.Kind = ToxOutputKind::Folder;
+    plan.Format = options.FolderFormat;
+    plan.Folder = options.Output;
   }
+  RefuseEmptyIcons(plan.Format, options.Sizes);
+  if (!plan.Folder) return plan;
 
-  plan.Format = options.FolderFormat;
-  plan.Folder = options.Output;
   ToxBatchNaming naming = options.Naming;
   naming.Format = plan.Format;
   std::set<std::filesystem::path> planned;
   const auto isPlanned = [&](const std::filesystem::path& path) { return planned.contains(path); };
   for (size_t i = 0; i < options.Inputs.size(); ++i) {
     const std::filesystem::path& input = options.Inputs[i];
-    ToxPictureFacts facts;
-    facts.FileName = Utf8ToUtf16(input.filename().string());
-    facts.Index = static_cast<int>(i);
-    if (naming.Rule == ToxNameRule::Date)
-      facts.Modified = FileModificationDate(input).value_or(ToxDate{});
-    const std::filesystem::path output =
-        FirstFreePath(*plan.Folder, BuildOutputName(naming, facts), isPlanned);
+    const WideString name =
+        BuildOutputName(naming, FactsOf(input, static_cast<int>(i), naming.Rule));
+    const std::filesystem::path output = FirstFreePath(*plan.Folder, name, isPlanned);
     planned.insert(output);
-    plan.Items.push_back({input, output});
+    plan.Items.push_back({input, output, Utf16ToUtf8(name)});
   }
   return plan;
 }

@@ -1,4 +1,5 @@
-// Which picture becomes which icon file: the output file, or names in the output folder.
+// Which picture becomes which icon file: the output file, names in the output folder, or the
+// standard output.
 #pragma once
 
 #include <filesystem>
@@ -9,21 +10,37 @@
 
 namespace oxbow {
 
+// The name that stands for the standard input (as a picture) or output (as OUTPUT).
+inline constexpr std::string_view kStandardStream = "-";
+
+enum class ToxOutputKind {
+  File,            // the one file named, replaced when it exists
+  Folder,          // new files only, never replacing anything
+  StandardOutput,  // the one icon, written to the standard output
+};
+
 struct ToxExportItem {
-  std::filesystem::path Input;
-  std::filesystem::path Output;
+  std::filesystem::path Input;   // kStandardStream: the standard input
+  std::filesystem::path Output;  // the file; in a folder, the free name found when planning
+  // In a folder: the name before any "-1", "-2", ..., counted on from when Output is taken by
+  // the time the icon is written.
+  std::filesystem::path WantedName = {};
 };
 
 struct ToxExportPlan {
   ToxExportFormat Format = ToxExportFormat::Icns;
+  ToxOutputKind Kind = ToxOutputKind::File;
   // Set when the icons go into a folder, which is made before the first is written.
   std::optional<std::filesystem::path> Folder;
   std::vector<ToxExportItem> Items;
 };
 
-// An output that is an existing folder, ends in "/" or has no extension is a folder; otherwise
-// it is one file whose extension (.icns, .ico, .png) gives the format. Folder names follow the
-// batch naming rules and never repeat an existing or planned file. Raises ToxUsageError.
+// OUTPUT "-" is the standard output. Otherwise an output that is an existing folder, ends in
+// "/" or has no extension is a folder; else it is one file whose extension (.icns, .ico, .png)
+// gives the format. Folder names follow the batch naming rules and never repeat an existing or
+// planned file. Raises ToxUsageError for plans that cannot write anything: an output file that
+// is one of the pictures, several pictures into one file, the standard input named twice, or
+// sizes the format cannot hold.
 ToxExportPlan PlanExport(const ToxCliOptions& options);
 
 }  // namespace oxbow

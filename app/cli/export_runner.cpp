@@ -2,21 +2,48 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <thread>
 
+#include "app/cli/icon_output.h"
+#include "app/cli/stdin_picture.h"
 #include "app/icon_export.h"
 #include "app/icon_source.h"
 
 namespace oxbow {
 
+namespace {
+
+std::string CropText(const ToxRect& crop) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%g,%g,%g", static_cast<double>(crop.Left),
+                static_cast<double>(crop.Top), static_cast<double>(crop.Right - crop.Left));
+  return text;
+}
+
+// Such a crop gives a wholly transparent icon, which nobody asks for on purpose.
+void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<ToxRect>& asked) {
+  const auto width = static_cast<float>(source.Picture->Width());
+  const auto height = static_cast<float>(source.Picture->Height());
+  const ToxRect& crop = source.Crop;
+  if (crop.Left < width && crop.Right > 0 && crop.Top < height && crop.Bottom > 0) return;
+  throw ToxPictureError("the crop " + (asked ? CropText(*asked) + " " : std::string()) +
+                        "lies wholly outside the picture");
+}
+
+}  // namespace
+
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
-    const ToxIconSource source = LoadIconSource(item.Input, work.Crop);
+    const ToxIconSource source = item.Input == kStandardStream
+                                     ? LoadStandardInputSource(work.Crop)
+                                     : LoadIconSource(item.Input, work.Crop);
+    RefuseCropOutsidePicture(source, work.Crop);
     images.Render(*source.Picture, source.Crop, work.Settings);
-    WriteIconFile(images, work.Format, work.Sizes, item.Output);
+    PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     return "not enough memory";

@@ -13,12 +13,14 @@ namespace oxbow {
 
 struct ToxExportWork {
   ToxExportFormat Format = ToxExportFormat::Icns;
+  ToxOutputKind Output = ToxOutputKind::File;
   ToxSizeSelection Sizes;
   std::optional<ToxRect> Crop;
   ToxIconSettings Settings;
 };
 
-// Reads, renders and writes one icon; answers the reason it failed, or nothing. Images is the
+// Reads, renders and writes one icon (see PublishIcon); answers the reason it failed, or
+// nothing. A crop wholly outside the picture fails. Images is the
 // caller's scratch space, reused from picture to picture.
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images);

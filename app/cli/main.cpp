@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/cli/cli_options.h"
 #include "app/cli/export_plan.h"
 #include "app/cli/export_runner.h"
+#include "app/cli/icon_output.h"
+#include "app/cli/stdin_picture.h"
 #include "oxbow/backend/ox_backend.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kProgram = "glyphsmith-cli";
 // Smaller batches finish too soon for progress to help.
 constexpr size_t kProgressFrom = 4;
 
-enum ExitStatus { kSuccess = 0, kSomeFailed = 1, kUsage = 2 };
+enum ExitStatus { kSuccess = 0, kSomeFailed = 1, kUsage = 2, kNoDestination = 3 };
 
 void PrintLine(const std::string& text) {
   std::fputs((text + "\n").c_str(), stderr);
@@ -69,19 +70,20 @@ class Progress {
 
 int Run(const oxbow::ToxCliOptions& options) {
   const oxbow::ToxExportPlan plan = oxbow::PlanExport(options);
-  if (plan.Folder) {
-    std::error_code error;
-    std::filesystem::create_directories(*plan.Folder, error);
-    if (error) {
-      PrintLine(std::string(kProgram) + ": cannot make folder '" + plan.Folder->string() +
-                "': " + error.message());
-      return kSomeFailed;
-    }
+  for (const oxbow::ToxExportItem& item : plan.Items)
+    if (item.Input == oxbow::kStandardStream) oxbow::RefuseTerminalInput();
+  // Checked before any picture is read: an unusable output is one message, not one per picture.
+  try {
+    oxbow::PrepareDestination(plan);
+  } catch (const oxbow::ToxDestinationError& error) {
+    PrintLine(std::string(kProgram) + ": " + error.what());
+    return kNoDestination;
   }
 
   oxbow::InstallBackend();
   oxbow::ToxExportWork work;
   work.Format = plan.Format;
+  work.Output = plan.Kind;
   work.Sizes = options.Sizes;
   work.Crop = options.Crop;
   work.Settings = options.Settings;

@@ -1,11 +1,19 @@
 // The command-line tool end to end: planning names, reading every picture type the filter
-// reads (JPEG at reduced scale), writing files independent readers open, and the batch going on
-// after a failed picture with the exit status saying so.
+// reads (JPEG at reduced scale), writing files independent readers open, the batch going on
+// after a failed picture with the exit status saying so, command lines refused before any
+// picture is read, the standard streams, and outputs that never lose a file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/cli/export_plan.h"
@@ -140,41 +148,243 @@ TEST(ExportRunner, ABatchGoesOnAfterAFailedPictureOnSeveralThreads) {
   EXPECT_NE(listing.find("--width=256"), std::string::npos);
 }
 
-// The program itself: exit statuses and one stderr line per failed picture.
-TEST(CliProgram, ExitStatusAndMessages) {
-  const fs::path folder = test::NewFolder("program");
-  const fs::path good = test::TestPicture("orange.png");
-  const std::string cli = test::Quote(GLYPHSMITH_CLI);
-  const auto run = [&](const std::string& args, std::string* err = nullptr) {
-    const fs::path log = folder / "stderr.txt";
-    const int status = std::system((cli + " " + args + " 2>" + test::Quote(log)).c_str());
+// The program itself, run through the shell inside a folder of its own that holds logo.png,
+// a symbolic and a hard link to it, and a picture that cannot be decoded.
+class CliProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder_ = test::NewFolder("program_" + name);
+    fs::copy_file(test::TestPicture("orange.png"), folder_ / "logo.png");
+    fs::create_symlink("logo.png", folder_ / "link.png");
+    fs::create_hard_link(folder_ / "logo.png", folder_ / "hard.png");
+    test::WriteFileBytes(folder_ / "broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    logo_ = test::ReadFileBytes(folder_ / "logo.png");
+  }
+
+  // Args are shell words, redirections included; Err receives the standard error.
+  int Run(const std::string& args, std::string* err = nullptr) const {
+    const fs::path log = folder_.parent_path() / (folder_.filename().string() + ".stderr");
+    const std::string command = "cd " + test::Quote(folder_) + " && " +
+                                test::Quote(GLYPHSMITH_CLI) + " " + args + " 2>" + test::Quote(log);
+    const int status = std::system(command.c_str());
     if (err) {
       const std::vector<uint8_t> bytes = test::ReadFileBytes(log);
       err->assign(bytes.begin(), bytes.end());
     }
     return WEXITSTATUS(status);
-  };
+  }
+
+  std::vector<std::string> Listing(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // An icns file that the independent reader lists with its 256 image.
+  bool IsCompleteIcns(const fs::path& file) const {
+    std::string listing;
+    return test::RunCommand("/usr/bin/icns2png -l " + test::Quote(file), &listing) &&
+           listing.find("'ic08' 256x256") != std::string::npos;
+  }
+
+  fs::path folder_;
+  std::vector<uint8_t> logo_;
+};
+
+TEST_F(CliProgram, ExitStatusAndMessages) {
   std::string err;
-  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns"), &err), 0);
+  EXPECT_EQ(Run("logo.png -o one.icns", &err), 0);
   EXPECT_EQ(err, "");
+  EXPECT_TRUE(IsCompleteIcns(folder_ / "one.icns"));
+
+  EXPECT_EQ(Run("logo.png nothing.png -q -o out", &err), 1);
+  EXPECT_EQ(err, "glyphsmith-cli: nothing.png: no such file\n");
+  EXPECT_TRUE(fs::exists(folder_ / "out" / "logo.icns"));
+
+  EXPECT_EQ(Run("logo.png -o bad.gif", &err), 2);
+  EXPECT_NE(err.find("unknown output extension '.gif'"), std::string::npos);
+  EXPECT_EQ(Run("--help >/dev/null", &err), 0);
+}
+
+// Command lines that cannot write a good icon, refused with one message before any picture is
+// decoded (broken.png would add a second message) and without touching a file.
+struct RefusedCase {
+  const char* name;
+  const char* args;
+  int status;
+  const char* message;
+};
+
+class CliRefusal : public CliProgram, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(CliRefusal, OneMessageAndNothingWritten) {
+  const std::vector<std::string> before = Listing(folder_);
+  std::string err;
+  EXPECT_EQ(Run(std::string(GetParam().args) + " -q", &err), GetParam().status);
+  EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+            "glyphsmith-cli: " + std::string(GetParam().message) + "\n");
+  EXPECT_EQ(err.find("broken.png"), std::string::npos);
+  EXPECT_EQ(Listing(folder_), before);
+  EXPECT_EQ(test::ReadFileBytes(folder_ / "logo.png"), logo_);
+}
+
+const RefusedCase kRefusals[] = {
+    {"OutputIsThePicture", "logo.png -o logo.png", 2,
+     "the output 'logo.png' is the picture 'logo.png' itself: name another output file"},
+    {"OutputIsALinkToThePicture", "logo.png -o link.png", 2,
+     "the output 'link.png' is the picture 'logo.png' itself: name another output file"},
+    {"OutputIsAHardLinkOfThePicture", "logo.png -o hard.png", 2,
+     "the output 'hard.png' is the picture 'logo.png' itself: name another output file"},
+    {"PictureIsALinkToTheOutput", "link.png -o ./logo.png", 2,
+     "the output './logo.png' is the picture 'link.png' itself: name another output file"},
+    {"OnlySize64IntoAnIcnsFile", "logo.png --sizes 64 -o icon.icns", 2,
+     "an icns file holds only the sizes 16, 32, 48, 128 and 256: the icon would hold no image "
+     "(see --sizes)"},
+    {"OnlySize64IntoAnIcnsFolder", "broken.png logo.png --sizes=64 -o out", 2,
+     "an icns file holds only the sizes 16, 32, 48, 128 and 256: the icon would hold no image "
+     "(see --sizes)"},
+    {"FileIntoAMissingFolder", "broken.png -o missing/icon.icns", 3,
+     "the folder 'missing' of the output file does not exist: make it first"},
+    {"FolderBehindAFile", "broken.png logo.png -o logo.png/sub", 3,
+     "cannot make the folder 'logo.png/sub': Not a directory"},
+    {"SeveralPicturesToTheStandardOutput", "logo.png broken.png -o -", 2,
+     "several pictures cannot go to the standard output: name a folder"},
+    {"StandardInputTwice", "- - -o out", 2, "the standard input ('-') can be read only once"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Root writes into any folder whatever its permissions; /sys refuses even root.
+TEST_F(CliProgram, AFolderThatTakesNoFilesIsOneErrorBeforeAnyPicture) {
+  const fs::path readOnly = folder_ / "read-only";
+  fs::create_directory(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto takesFiles = [](const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    const int fd = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+  };
+  const fs::path output = takesFiles(readOnly) ? fs::path("/sys") : readOnly;
+  if (takesFiles(output)) GTEST_SKIP() << "no folder refuses this user";
+  std::string err;
+  EXPECT_EQ(Run("logo.png broken.png -o " + test::Quote(output), &err), 3);
+  EXPECT_EQ(err,
+            "glyphsmith-cli: cannot create a file in " + output.string() + ": Permission denied\n");
+  fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+TEST_F(CliProgram, ACropWhollyOutsideThePictureFailsThatPicture) {
+  std::string err;
+  EXPECT_EQ(Run("logo.png --crop=5000,-40,20 -o missed.png", &err), 1);
+  EXPECT_EQ(err,
+            "glyphsmith-cli: logo.png: the crop 5000,-40,20 lies wholly outside the picture\n");
+  EXPECT_FALSE(fs::exists(folder_ / "missed.png"));
+  // A crop that still reaches into the picture is an icon.
+  EXPECT_EQ(Run("logo.png --crop=-10,-10,11 -o corner.png", &err), 0) << err;
+}
+
+// 246 bytes of name leave no room for a temporary name made by adding to it.
+TEST_F(CliProgram, TheLongestOutputNamesAreWritten) {
+  const std::string stem(241, 'n');
+  fs::copy_file(folder_ / "logo.png", folder_ / (stem + ".png"));
+  std::string err;
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Run(stem + ".png -o " + stem + ".icns", &err), 0) << err;  // new, then replaced
+    EXPECT_EQ(Run(stem + ".png -o out", &err), 0) << err;
+  }
+  EXPECT_TRUE(IsCompleteIcns(folder_ / (stem + ".icns")));
+  EXPECT_EQ(Listing(folder_ / "out"), (std::vector<std::string>{stem + "-1.icns", stem + ".icns"}));
+}
+
+TEST_F(CliProgram, StandardInputAndOutput) {
+  std::string err;
+  EXPECT_EQ(Run("-f ico - -o - < logo.png > piped.ico", &err), 0) << err;
   std::string listing;
   ASSERT_TRUE(
-      test::RunCommand("/usr/bin/icns2png -l " + test::Quote(folder / "one.icns"), &listing));
-  EXPECT_NE(listing.find("'ic08' 256x256"), std::string::npos);
+      test::RunCommand("/usr/bin/icotool -l " + test::Quote(folder_ / "piped.ico"), &listing));
+  EXPECT_NE(listing.find("--width=256"), std::string::npos);
 
-  EXPECT_EQ(run(test::Quote(good) + " " + test::Quote(folder / "nothing.png") + " -q -o " +
-                    test::Quote(folder / "out"),
-                &err),
-            1);
-  EXPECT_EQ(err, "glyphsmith-cli: " + (folder / "nothing.png").string() + ": no such file\n");
-  EXPECT_TRUE(fs::exists(folder / "out" / "orange.icns"));
+  EXPECT_EQ(Run("-f png logo.png -o - > piped.png", &err), 0) << err;
+  test::StraightImage image;
+  ASSERT_TRUE(test::ReadPictureWithPillow(folder_ / "piped.png", image));
+  EXPECT_EQ(image.width, 256);
 
-  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "bad.gif"), &err), 2);
-  EXPECT_NE(err.find("unknown output extension '.gif'"), std::string::npos);
-  EXPECT_EQ(run("--help", &err), 0);
-  // A folder that cannot be made: a file stands in its way.
-  EXPECT_EQ(run(test::Quote(good) + " -o " + test::Quote(folder / "one.icns" / "sub"), &err), 1);
-  EXPECT_NE(err.find("cannot make folder"), std::string::npos);
+  // A piped picture has no name of its own.
+  EXPECT_EQ(Run("--suffix=_in - -o out < logo.png", &err), 0) << err;
+  EXPECT_TRUE(IsCompleteIcns(folder_ / "out" / "icon_in.icns"));
+  EXPECT_EQ(Run("- -o empty.icns < /dev/null", &err), 1);
+  EXPECT_EQ(err, "glyphsmith-cli: -: the standard input is empty\n");
+}
+
+// script(1) gives the program a terminal; binary icons never go to one, pictures never come
+// from one.
+TEST_F(CliProgram, TerminalsAreRefused) {
+  if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "script(1) is not installed";
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"logo.png -o -", "the standard output is a terminal: send the icon into a file or a pipe"},
+      {"- -o out.icns", "the standard input is a terminal: pipe a picture into it for '-'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string output;
+    const std::string command = "cd " + test::Quote(folder_) + " && /usr/bin/script -qec " +
+                                test::Quote(std::string(GLYPHSMITH_CLI) + " " + c.args) +
+                                " /dev/null";
+    EXPECT_FALSE(test::RunCommand(command, &output));
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(folder_ / "out.icns"));
+  }
+}
+
+// Runs that plan the same free names at once still never replace each other's icons.
+TEST_F(CliProgram, ConcurrentRunsNeverOverwriteEachOther) {
+  fs::copy_file(test::TestPicture("green.png"), folder_ / "green.png");
+  std::string runs = "(";
+  for (int run = 0; run < 4; ++run)
+    runs += test::Quote(GLYPHSMITH_CLI) + " -q -j 1 logo.png green.png -o out & ";
+  ASSERT_EQ(std::system(("cd " + test::Quote(folder_) + " && " + runs + "wait)").c_str()), 0);
+  const std::vector<std::string> expected = {"green-1.icns", "green-2.icns", "green-3.icns",
+                                             "green.icns",   "logo-1.icns",  "logo-2.icns",
+                                             "logo-3.icns",  "logo.icns"};
+  ASSERT_EQ(Listing(folder_ / "out"), expected);
+  for (const std::string& name : expected) EXPECT_TRUE(IsCompleteIcns(folder_ / "out" / name));
+}
+
+// Killed the moment anything shows in the output folder: what shows is a finished icon.
+TEST_F(CliProgram, AKilledRunLeavesOnlyFinishedIcons) {
+  const fs::path out = folder_ / "out";
+  fs::create_directory(out);
+  std::string command = test::Quote(GLYPHSMITH_CLI) + " -q -j 1 -o " + test::Quote(out);
+  for (int i = 0; i < 30; ++i) command += " " + test::Quote(folder_ / "logo.png");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (fs::is_empty(out) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::vector<std::string> names = Listing(out);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    EXPECT_TRUE(name.ends_with(".icns")) << name;
+    EXPECT_TRUE(IsCompleteIcns(out / name)) << name;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "encoder_fixtures.h"
@@ -101,6 +104,89 @@ TEST(WriteFileAtomically, WritesTheBytesExactly) {
   WriteFileAtomically(target, bytes);
   EXPECT_EQ(test::ReadFileBytes(target), bytes);
 }
+
+// A temporary name made by adding to the target's name would pass the 255-byte limit.
+TEST(WriteFileAtomically, TheLongestNameAFolderTakes) {
+  const fs::path folder = test::NewFolder("atomic_long");
+  const fs::path target = folder / std::string(255, 'n');
+  test::WriteFileBytes(target, {1});
+  WriteFileAtomically(target, std::vector<uint8_t>{2, 3});
+  EXPECT_EQ(test::ReadFileBytes(target), (std::vector<uint8_t>{2, 3}));
+  EXPECT_EQ(Listing(folder), std::vector<fs::path>{target.filename()});
+}
+
+using Staging = ToxStagedFile::Staging;
+
+class StagedFile : public testing::TestWithParam<Staging> {
+ protected:
+  void SetUp() override {
+    folder_ = test::NewFolder(GetParam() == Staging::Unnamed ? "staged_unnamed" : "staged_hidden");
+  }
+  fs::path folder_;
+  const std::vector<uint8_t> bytes_{4, 5, 6};
+};
+
+TEST_P(StagedFile, PublishNewNeverReplacesAnyKindOfEntry) {
+  test::WriteFileBytes(folder_ / "file", {1});
+  fs::create_directory(folder_ / "folder");
+  fs::create_symlink("nowhere", folder_ / "dangling");
+  ToxStagedFile staged(folder_, bytes_, GetParam());
+  for (const char* taken : {"file", "folder", "dangling"}) EXPECT_FALSE(staged.PublishNew(taken));
+  EXPECT_TRUE(staged.PublishNew(std::string(255, 'n')));
+  EXPECT_EQ(test::ReadFileBytes(folder_ / "file"), std::vector<uint8_t>{1});
+  EXPECT_FALSE(fs::exists(folder_ / "dangling"));  // still dangling: not written through
+  EXPECT_EQ(test::ReadFileBytes(folder_ / std::string(255, 'n')), bytes_);
+  EXPECT_EQ(Listing(folder_),
+            (std::vector<fs::path>{"dangling", "file", "folder", std::string(255, 'n')}));
+}
+
+TEST_P(StagedFile, PublishReplacingTakesTheLongestName) {
+  const fs::path name = std::string(255, 'r');
+  test::WriteFileBytes(folder_ / name, {1});
+  ToxStagedFile(folder_, bytes_, GetParam()).PublishReplacing(name);
+  EXPECT_EQ(test::ReadFileBytes(folder_ / name), bytes_);
+  EXPECT_EQ(Listing(folder_), std::vector<fs::path>{name});
+}
+
+// A hidden name is the fallback's only way to wait; a nameless file is invisible.
+TEST_P(StagedFile, AFileNeverPublishedLeavesNothing) {
+  {
+    ToxStagedFile staged(folder_, bytes_, GetParam());
+    EXPECT_EQ(Listing(folder_).size(), GetParam() == Staging::Unnamed ? 0u : 1u);
+  }
+  EXPECT_TRUE(Listing(folder_).empty());
+}
+
+// Threads race for the same few names: each file gets a name of its own, none is lost.
+TEST_P(StagedFile, RacingPublishersEachGetAFreeName) {
+  constexpr int kWriters = 8;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.emplace_back([&, w] {
+      ToxStagedFile staged(folder_, std::vector<uint8_t>{static_cast<uint8_t>(w)}, GetParam());
+      for (int n = 0; !staged.PublishNew("icon-" + std::to_string(n)); ++n) {
+      }
+    });
+  for (std::thread& writer : writers) writer.join();
+  std::vector<uint8_t> contents;
+  for (const fs::path& name : Listing(folder_)) {
+    const std::vector<uint8_t> bytes = test::ReadFileBytes(folder_ / name);
+    ASSERT_EQ(bytes.size(), 1u) << name;
+    contents.push_back(bytes[0]);
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_P(StagedFile, AMissingFolderRaises) {
+  EXPECT_THROW(ToxStagedFile(folder_ / "absent", bytes_, GetParam()), ToxStreamError);
+  EXPECT_TRUE(Listing(folder_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StagedFile, testing::Values(Staging::Unnamed, Staging::HiddenName),
+                         [](const auto& info) {
+                           return info.param == Staging::Unnamed ? "Unnamed" : "HiddenName";
+                         });
 
 }  // namespace
 }  // namespace oxbow

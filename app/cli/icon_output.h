@@ -1,0 +1,32 @@
+// Where finished icons go: the output checked once before any picture is read, then each icon
+// published without a reader ever seeing part of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+
+#include "app/cli/export_plan.h"
+
+namespace oxbow {
+
+// An output that cannot take any icon; the message says why.
+class ToxDestinationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Makes a missing output folder (with its parents) and checks that the folder of the output
+// takes new files: a file output's folder must exist already. Raises ToxDestinationError.
+// Refuses with ToxUsageError to write an icon to a terminal.
+void PrepareDestination(const ToxExportPlan& plan);
+
+// Puts the icon file's Bytes where Item says and answers the file written (nothing for the
+// standard output). A file output is replaced as a whole; in a folder nothing is ever replaced,
+// not even a file another process made since the plan: the next "-1", "-2", ... name is taken
+// then. Raises ToxStreamError.
+std::filesystem::path PublishIcon(std::span<const uint8_t> bytes, const ToxExportItem& item,
+                                  ToxOutputKind kind);
+
+}  // namespace oxbow
