@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_stream.h"
@@ -29,6 +30,7 @@ void InitializeClasses() {
   InitializeEffects();
   InitializeShapes();
   InitializeDesignObjects();
+  InitializeAnimations();
 }
 
 }  // namespace
