@@ -42,7 +42,7 @@ void TAniThread::Add(ToxAnimation* animation) {
 void TAniThread::Remove(ToxAnimation* animation) {
   const auto it = std::find(list_.begin(), list_.end(), animation);
   if (it == list_.end()) return;
-  if (walking_) {
+  if (walking_ > 0) {
     *it = nullptr;
     return;
   }
@@ -52,17 +52,19 @@ void TAniThread::Remove(ToxAnimation* animation) {
 
 void TAniThread::ProcessFrame() {
   const double now = AnimationClockSeconds() - start_time_;
-  if (now <= current_time_ || walking_) return;
+  if (now <= current_time_) return;
   delta_time_ = static_cast<float>(now - current_time_);
   current_time_ = now;
-  walking_ = true;
+  ++walking_;
   // Backwards, as animations that finish leave the list; their slots are emptied meanwhile.
   for (size_t i = list_.size(); i-- > 0;) {
     ToxAnimation* animation = list_[i];
     if (!animation || !animation->Running() || SkipsThisFrame(*animation)) continue;
     animation->ProcessTick(delta_time_, static_cast<float>(current_time_));
   }
-  walking_ = false;
+  // A handler that waits for an animation runs the event loop, and with it frames, inside this
+  // one: only the outermost walk tidies the list.
+  if (--walking_ > 0) return;
   std::erase(list_, nullptr);
   if (list_.empty()) SetEnabled(false);
 }

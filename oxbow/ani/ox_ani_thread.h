@@ -44,7 +44,7 @@ class TAniThread : public ToxTimer {
   double start_time_;
   double current_time_ = 0;
   float delta_time_ = 0;
-  bool walking_ = false;
+  int walking_ = 0;  // frame walks in progress: handlers may run frames inside a frame
 };
 
 // The program's frame timer, or null before the first animation started on it.

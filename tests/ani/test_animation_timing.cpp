@@ -278,5 +278,25 @@ TEST_F(AnimationTiming, FinishHandlersMayFreeAnimationsDuringTheFrame) {
   EXPECT_TRUE(AniThread()->AnimationList().empty());
 }
 
+TEST_F(AnimationTiming, AFinishHandlerMayWaitForAnotherAnimation) {
+  // A handler that waits runs the event loop, which plays frames inside the current one.
+  auto& other = Add<ToxFloatAnimation>();
+  other.SetPropertyName("Position.Y");
+  other.SetStopValue(80);
+  other.SetDuration(1);
+  move_.SetDuration(0.25);
+  int waited_frames = 0;
+  move_.OnFinish = [&](ToxObject*) {
+    other.Start();
+    for (; other.Running() && waited_frames < 10; ++waited_frames) PlayFrame(0.25);
+  };
+  move_.Start();
+  PlayFrame(0.25);
+  EXPECT_EQ(waited_frames, 4);
+  EXPECT_EQ(object_->Position().Y(), 80);
+  EXPECT_TRUE(AniThread()->AnimationList().empty());
+  EXPECT_FALSE(AniThread()->Enabled());
+}
+
 }  // namespace
 }  // namespace oxbow::testing
