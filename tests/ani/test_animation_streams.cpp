@@ -84,6 +84,20 @@ TEST(AnimationStreams, AnimationsWriteWhatTheyRead) {
   EXPECT_EQ(written.find("Enabled"), std::string::npos) << "false is the default";
 }
 
+TEST(AnimationStreams, AnimationsCategoryInOrder) {
+  InitializeAnimations();
+  std::vector<std::string> animations;
+  for (const auto& [category, info] : RegisteredObjectCategories())
+    if (category == "Animations") animations.push_back(info->Name());
+  EXPECT_EQ(animations, (std::vector<std::string>{
+                            "ToxColorAnimation", "ToxGradientAnimation", "ToxFloatAnimation",
+                            "ToxRectAnimation", "ToxBitmapAnimation", "ToxColorKeyAnimation",
+                            "ToxFloatKeyAnimation", "ToxPathAnimation", "ToxPathSwitcher"}));
+  const size_t registered = RegisteredObjectCategories().size();
+  InitializeAnimations();
+  EXPECT_EQ(RegisteredObjectCategories().size(), registered) << "a second start-up adds nothing";
+}
+
 // The viewer's drop scene in a scene host: files dragged over the drop area bob the arrow.
 class DropArrowScene : public SceneInputTest {
  protected:
