@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/controls/ox_background.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_layout.h"
@@ -15,9 +16,10 @@ namespace oxbow {
 void InitializeControls() {
   static std::once_flag once;
   std::call_once(once, [] {
-    // Looks are trees of shapes and effects.
+    // Looks are trees of shapes, effects and the animations that bring them to life.
     InitializeShapes();
     InitializeEffects();
+    InitializeAnimations();
     RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
     RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});
     RegisterObjects("Popup", {&ToxPopup::StaticClass(), &ToxMessagePopup::StaticClass()});

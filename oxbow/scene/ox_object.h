@@ -42,7 +42,7 @@ using ToxObjectCompare = std::function<int(ToxObject*, ToxObject*)>;
 
 // Request for a float animation started by AnimateFloat; the animation engine installs the
 // handler that carries it out (SetFloatAnimator).
-struct ToxFloatAnimation {
+struct ToxFloatAnimationRequest {
   std::string property_path;
   float new_value = 0;
   float duration = 0.2f;
@@ -50,7 +50,7 @@ struct ToxFloatAnimation {
   int interpolation = 0;   // the engine's interpolation ordinal
   bool wait = false;       // run to the end before returning
 };
-using ToxFloatAnimator = std::function<void(ToxObject& object, const ToxFloatAnimation&)>;
+using ToxFloatAnimator = std::function<void(ToxObject& object, const ToxFloatAnimationRequest&)>;
 void SetFloatAnimator(ToxFloatAnimator animator);
 
 class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeNotify {

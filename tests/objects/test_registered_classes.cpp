@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
@@ -44,6 +45,7 @@ std::vector<const ToxClassInfo*> EveryRegisteredClass() {
   InitializeEffects();  // registers the scene classes too
   InitializeShapes();
   InitializeDesignObjects();
+  InitializeAnimations();
   InitializeControls();
   return RegisteredClasses();
 }
