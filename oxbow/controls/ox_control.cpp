@@ -68,8 +68,10 @@ ToxObject* ToxControl::FindInStyles(const std::string& name) const {
 }
 
 ToxObject* ToxControl::FindLook() const {
-  if (ToxObject* found = FindInStyles(resource_)) return found;
+  // Loaded first, so that an explicit name finds the same look at the first lookup of the
+  // program as at every later one.
   LoadDefaultStyle();
+  if (ToxObject* found = FindInStyles(resource_)) return found;
   const std::string default_name = DefaultStyleName(ClassInfo());
   if (IoxScene* scene = Scene()) {
     if (ToxResources* style = scene->Style(); style && style->Root()) {
