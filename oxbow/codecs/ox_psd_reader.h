@@ -13,7 +13,7 @@ namespace oxbow {
 // else and for damaged data; Out is then untouched.
 bool DecodePsd(const uint8_t* data, size_t size, ToxDecodedImage& out);
 
-// Reads the header only.
+// Reads the header only: the declared size, which may be beyond what decoding accepts.
 bool ReadPsdSize(const uint8_t* data, size_t size, int& width, int& height);
 
 }  // namespace oxbow
