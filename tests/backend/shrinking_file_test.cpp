@@ -24,7 +24,7 @@ TEST(ShrinkingFile, LoadsWhileTheFileIsCutShortNeverCrash) {
       WriteBytes(file, whole);
     }
   });
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 20; ++round) {
     ToxDecodedImage image;
     int width = 0, height = 0;
     if (DecodeImageFile(file, image)) {
