@@ -30,11 +30,13 @@ int ReadFileBytes(const std::filesystem::path& file, size_t maxBytes, std::vecto
                   bool& whole) {
   bytes.clear();
   whole = false;
-  const FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: a pipe or a device is refused below instead of waiting for a writer.
+  const FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return errno;
   struct stat info {};
   if (fstat(fd.get(), &info) != 0) return errno;
   if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode)) return ENODEV;
   // The size is a first guess only: the file may change while it is read.
   std::vector<uint8_t> read(std::min<size_t>(maxBytes, size_t(std::max<off_t>(info.st_size, 0))));
   size_t filled = 0;

@@ -11,8 +11,9 @@
 namespace oxbow {
 
 // Reads at most MaxBytes from the start of File into Bytes; Whole says whether that was all of
-// it. Answers 0, or the system's error number (Bytes then empty). Any name the file system
-// holds is opened, valid text or not.
+// it. Answers 0, or the system's error number (Bytes then empty): EISDIR for a folder, ENODEV
+// for anything else that is not a regular file. Any name the file system holds is opened,
+// valid text or not.
 int ReadFileBytes(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
                   bool& whole);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -210,6 +211,7 @@ std::string DescribeDecodeProblem(const ToxDecodeProblem& problem) {
     case ToxDecodeFailure::None:
       return {};
     case ToxDecodeFailure::Unreadable: {
+      if (problem.systemError == EISDIR || problem.systemError == ENODEV) return "not a file";
       std::string text = std::strerror(problem.systemError);
       if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
       return text;
