@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/codecs/ox_orientation.h"
@@ -112,30 +113,31 @@ bool ReadHeader(const uint8_t* data, size_t size, ToxImageFormat format, Borrowe
   return true;
 }
 
+template <class Convert>
+void ForEachPixel(uint8_t* pixels, size_t count, Convert convert) {
+  for (uint8_t* p = pixels; p != pixels + count * 4; p += 4) convert(p);
+}
+
 // The four-byte formats to premultiplied R, G, B, A bytes, in place.
 void ToPremultipliedRgba(uint8_t* pixels, size_t count, QImage::Format format) {
-  if (format == QImage::Format_RGBA8888_Premultiplied) return;
-  for (uint8_t* p = pixels; p != pixels + count * 4; p += 4) {
-    switch (format) {
-      case QImage::Format_RGB32:  // B, G, R, unused
+  switch (format) {
+    case QImage::Format_RGB32:  // B, G, R, unused
+      return ForEachPixel(pixels, count, [](uint8_t* p) {
         std::swap(p[0], p[2]);
         p[3] = 255;
-        break;
-      case QImage::Format_ARGB32:
-        StorePremultiplied(p, p[2], p[1], p[0], p[3]);
-        break;
-      case QImage::Format_ARGB32_Premultiplied:
-        std::swap(p[0], p[2]);
-        break;
-      case QImage::Format_RGBX8888:
-        p[3] = 255;
-        break;
-      case QImage::Format_RGBA8888:
-        StorePremultiplied(p, p[0], p[1], p[2], p[3]);
-        break;
-      default:
-        break;
-    }
+      });
+    case QImage::Format_ARGB32:  // B, G, R, A
+      return ForEachPixel(pixels, count,
+                          [](uint8_t* p) { StorePremultiplied(p, p[2], p[1], p[0], p[3]); });
+    case QImage::Format_ARGB32_Premultiplied:
+      return ForEachPixel(pixels, count, [](uint8_t* p) { std::swap(p[0], p[2]); });
+    case QImage::Format_RGBX8888:
+      return ForEachPixel(pixels, count, [](uint8_t* p) { p[3] = 255; });
+    case QImage::Format_RGBA8888:
+      return ForEachPixel(pixels, count,
+                          [](uint8_t* p) { StorePremultiplied(p, p[0], p[1], p[2], p[3]); });
+    default:  // already premultiplied R, G, B, A
+      return;
   }
 }
 
