@@ -51,8 +51,7 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
     case ToxImageFormat::Unknown:
       return false;
     case ToxImageFormat::Psd:
-      // Up to five 16-bit planes.
-      header.workBytesPerPixel = 10;
+      header.workBytesPerPixel = PsdPlaneBytesPerPixel(data, size);
       return ReadPsdSize(data, size, header.width, header.height);
     case ToxImageFormat::Jp2:
     case ToxImageFormat::J2k: {

@@ -13,7 +13,9 @@ namespace oxbow {
 struct ToxQtHeader {
   int storedWidth = 0, storedHeight = 0;  // as stored, before the orientation is applied
   int orientation = 1;                    // the photo's orientation tag (1 to 8)
-  int bytesPerPixel = 8;  // of the reader's own image beside the result (8 when it does not say)
+  // Bytes per pixel of the reader's own image beside the result: 0 for four-byte formats, which
+  // decode straight into the result; 8 when the reader does not say.
+  int bytesPerPixel = 8;
 };
 
 // False when the format is not read here or the header is damaged; for PNG also when a chunk

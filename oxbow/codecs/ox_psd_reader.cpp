@@ -115,6 +115,14 @@ bool ReadPsdSize(const uint8_t* data, size_t size, int& width, int& height) {
   return true;
 }
 
+int PsdPlaneBytesPerPixel(const uint8_t* data, size_t size) {
+  ToxByteReader in(data, size);
+  PsdHeader header;
+  if (!ReadHeader(in, header)) return 0;
+  const uint32_t used = header.colourChannels + (header.hasAlpha ? 1 : 0);
+  return static_cast<int>(used * (header.depth / 8));
+}
+
 bool DecodePsd(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   ToxByteReader in(data, size);
   PsdHeader header;
