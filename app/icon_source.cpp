@@ -1,8 +1,9 @@
 #include "app/icon_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <fstream>
+#include <string>
 
 #include "app/default_crop.h"
 #include "app/icon_render.h"
@@ -12,14 +13,6 @@ namespace oxbow {
 
 namespace {
 
-// JPEG decoders can scale by 1/2, 1/4 and 1/8 while decoding; nothing else can.
-bool IsJpegFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char magic[3] = {};
-  in.read(reinterpret_cast<char*>(magic), 3);
-  return in && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF;
-}
-
 // The largest of 8, 4, 2 that leaves the crop's side at least the master's, else 1.
 int DecodeDivisor(float cropSide) {
   for (int divisor : {8, 4, 2})
@@ -27,13 +20,32 @@ int DecodeDivisor(float cropSide) {
   return 1;
 }
 
+// What the filter knows of its last failure, else Fallback.
+std::string FailureText(const ToxFilter& filter, const char* fallback) {
+  const std::string reason = filter.LastFailure();
+  return reason.empty() ? fallback : reason;
+}
+
+// "no such file", "not a file", or the system's reason ("too many levels of symbolic links",
+// "permission denied") when the path does not lead to a regular file.
+void CheckIsFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) throw ToxPictureError("no such file");
+  if (error) {
+    std::string reason = error.message();
+    if (!reason.empty())
+      reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    throw ToxPictureError(reason);
+  }
+  if (status.type() != std::filesystem::file_type::regular) throw ToxPictureError("not a file");
+}
+
 }  // namespace
 
 ToxIconSource LoadIconSource(const std::filesystem::path& file,
                              const std::optional<ToxRect>& crop) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error))
-    throw ToxPictureError(std::filesystem::exists(file, error) ? "not a file" : "no such file");
+  CheckIsFile(file);
   std::unique_ptr<ToxFilter> filter = CreateDefaultFilter();
   if (!filter) throw std::logic_error("no image filter is installed");
   ToxIconSource source;
@@ -42,7 +54,7 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file,
   if (!(size.X >= 1 && size.Y >= 1)) {
     // Without a header size there is nothing to scale by: decode it whole.
     if (!filter->LoadFromFile(file, 0, *source.Picture))
-      throw ToxPictureError("not a picture that can be read");
+      throw ToxPictureError(FailureText(*filter, "not a picture that can be read"));
     const ToxBitmap& picture = *source.Picture;
     source.Crop = crop ? *crop
                        : DefaultCrop(static_cast<float>(picture.Width()),
@@ -53,14 +65,17 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file,
   source.Crop = crop ? *crop : DefaultCrop(size.X, size.Y);
   const float side =
       std::max(source.Crop.Right - source.Crop.Left, source.Crop.Bottom - source.Crop.Top);
-  const int divisor = IsJpegFile(file) ? DecodeDivisor(side) : 1;
+  // A picture much larger than the crop needs is kept only scaled down: JPEG and JPEG 2000
+  // even decode at that scale, and no format keeps its full size in memory while the icon is
+  // made.
+  const int divisor = DecodeDivisor(side);
   bool loaded = false;
   if (divisor > 1) {
     const float fit = std::ceil(std::max(size.X, size.Y) / static_cast<float>(divisor));
     loaded = filter->LoadThumbnailFromFile(file, fit, fit, false, *source.Picture);
   }
   if (!loaded && !filter->LoadFromFile(file, 0, *source.Picture))
-    throw ToxPictureError("the picture cannot be decoded");
+    throw ToxPictureError(FailureText(*filter, "the picture cannot be decoded"));
 
   // The crop follows the picture to its decoded size.
   const float scale = static_cast<float>(source.Picture->Width()) / size.X;

@@ -1,5 +1,5 @@
-// Reading a picture for one icon: decoded at the smallest scale that still gives the crop the
-// master's 256 pixels where the format allows it, with the crop moved into the decoded pixels.
+// Reading a picture for one icon: kept at the smallest scale that still gives the crop the
+// master's 256 pixels, with the crop moved into the decoded pixels.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +22,9 @@ struct ToxIconSource {
   ToxRect Crop;  // in Picture's pixels
 };
 
-// Crop is in the picture's own pixels; none means the largest centred square. Raises
-// ToxPictureError with the reason when the file is missing or cannot be decoded.
+// Crop is in the picture's own pixels, the right way up; none means the largest centred
+// square. Raises ToxPictureError with the reason when the file is missing, unreadable, too
+// large or cannot be decoded.
 ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop);
 
 }  // namespace oxbow

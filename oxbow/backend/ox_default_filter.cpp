@@ -71,14 +71,16 @@ std::string ToxDefaultFilter::GetFileTypes() {
 
 ToxPoint ToxDefaultFilter::GetImageSize(const std::filesystem::path& file) {
   int width = 0, height = 0;
-  if (!ReadImageSize(file, width, height)) return {0, 0};
+  problem_ = {};
+  if (!ReadImageSize(file, width, height, &problem_)) return {0, 0};
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 bool ToxDefaultFilter::LoadFromFile(const std::filesystem::path& file, float rotate,
                                     ToxBitmap& bitmap) {
   ToxDecodedImage image;
-  if (!DecodeImageFile(file, image)) return false;
+  problem_ = {};
+  if (!DecodeImageFile(file, image, &problem_)) return false;
   if (rotate == 0 || !std::isfinite(rotate)) {
     CopyInto(image.pixels.data(), image.width, image.height, bitmap);
     return true;
@@ -90,7 +92,8 @@ bool ToxDefaultFilter::LoadFromFile(const std::filesystem::path& file, float rot
     const std::unique_ptr<ToxBitmap> turned = RotatedBitmap(upright, rotate);
     CopyInto(turned->Bits(), turned->Width(), turned->Height(), bitmap);
   } catch (const std::length_error&) {
-    return false;  // the turned picture would be too large
+    problem_ = {ToxDecodeFailure::TooLarge};  // the turned picture
+    return false;
   }
   return true;
 }
@@ -102,7 +105,8 @@ bool ToxDefaultFilter::LoadThumbnailFromFile(const std::filesystem::path& file, 
   if (!(fit >= 1)) return false;
   const int side = static_cast<int>(std::min<float>(std::trunc(fit), kMaxImageSide));
   ToxDecodedImage image;
-  if (!DecodeThumbnail(file, side, side, image)) return false;
+  problem_ = {};
+  if (!DecodeThumbnail(file, side, side, image, &problem_)) return false;
   CopyInto(image.pixels.data(), image.width, image.height, bitmap);
   return true;
 }

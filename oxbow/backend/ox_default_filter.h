@@ -1,12 +1,13 @@
 // The image filter of this platform, on the project's own decoding and encoding engine.
 #pragma once
 
+#include "oxbow/backend/ox_image_decoder.h"
 #include "oxbow/drawing/ox_filter.h"
 
 namespace oxbow {
 
-// Keeps no state: every call makes its own decoder and encoder objects, so bitmaps on several
-// threads may load at once.
+// Keeps no state but why its last load failed: every call makes its own decoder and encoder
+// objects, so bitmaps on several threads may load at once.
 class ToxDefaultFilter : public ToxFilter {
  public:
   std::string GetFileTypes() override;
@@ -23,6 +24,10 @@ class ToxDefaultFilter : public ToxFilter {
   // An unknown or empty Format writes PNG.
   bool SaveToStream(ToxStream& stream, const ToxBitmap& bitmap, const std::string& format,
                     const std::string& params) override;
+  std::string LastFailure() const override { return DescribeDecodeProblem(problem_); }
+
+ private:
+  ToxDecodeProblem problem_;
 };
 
 }  // namespace oxbow

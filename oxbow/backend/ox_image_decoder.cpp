@@ -1,12 +1,20 @@
 #include "oxbow/backend/ox_image_decoder.h"
 
-#include <QFile>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
 
+#include "oxbow/backend/ox_file_bytes.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/backend/ox_qt_image_reader.h"
 #include "oxbow/codecs/ox_icns_reader.h"
 #include "oxbow/codecs/ox_image_format.h"
 #include "oxbow/codecs/ox_jp2_codec.h"
+#include "oxbow/codecs/ox_memory_budget.h"
+#include "oxbow/codecs/ox_orientation.h"
 #include "oxbow/codecs/ox_psd_reader.h"
 #include "oxbow/codecs/ox_tga_reader.h"
 
@@ -24,30 +32,81 @@ class ToxQtPngReader final : public IoxPngReader {
   }
 };
 
-// A file's bytes, mapped rather than read so that a size query touches only the header.
-class MappedFile {
- public:
-  explicit MappedFile(const std::filesystem::path& path)
-      : file_(QFile::decodeName(path.native().c_str())) {
-    if (!file_.open(QIODevice::ReadOnly) || file_.size() <= 0) return;
-    data_ = file_.map(0, file_.size());
-    if (data_) size_ = size_t(file_.size());
-  }
-  const uint8_t* data() const { return data_; }
-  size_t size() const { return size_; }
-  bool ok() const { return data_ != nullptr; }
+// Enough of a file for the headers of nearly every picture; the rest is read only when they
+// are not within it.
+constexpr size_t kHeadBytes = size_t{1} << 20;
 
- private:
-  QFile file_;
-  const uint8_t* data_ = nullptr;
-  size_t size_ = 0;
+// What a picture's headers promise, and the bytes per pixel its decoder needs besides the
+// result's four.
+struct Header {
+  ToxImageFormat format = ToxImageFormat::Unknown;
+  int width = 0, height = 0;  // the right way up
+  int64_t workBytesPerPixel = 0;
+  int resolutions = 1;  // JPEG 2000's levels to reduce by
 };
 
-}  // namespace
+bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
+  header.format = SniffImageFormat(data, size);
+  switch (header.format) {
+    case ToxImageFormat::Unknown:
+      return false;
+    case ToxImageFormat::Psd:
+      header.workBytesPerPixel = PsdPlaneBytesPerPixel(data, size);
+      return ReadPsdSize(data, size, header.width, header.height);
+    case ToxImageFormat::Jp2:
+    case ToxImageFormat::J2k: {
+      ToxJp2Header jp2;
+      if (!ReadJp2Header(data, size, jp2)) return false;
+      header.width = jp2.width;
+      header.height = jp2.height;
+      // A 32-bit sample per component, and room for the code blocks being decoded.
+      header.workBytesPerPixel = 4 * int64_t{jp2.components} + 4;
+      header.resolutions = jp2.resolutions;
+      return true;
+    }
+    case ToxImageFormat::Icns:
+      // The largest element may be JPEG 2000 with four components.
+      header.workBytesPerPixel = 20;
+      return ReadIcnsSize(data, size, ToxQtPngReader(), header.width, header.height);
+    case ToxImageFormat::Tga:
+      return ReadTgaSize(data, size, header.width, header.height);
+    default: {
+      ToxQtHeader qt;
+      if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
+      const bool swap = OrientationSwapsSides(qt.orientation);
+      header.width = swap ? qt.storedHeight : qt.storedWidth;
+      header.height = swap ? qt.storedWidth : qt.storedHeight;
+      // Turning a picture makes a second copy of it.
+      header.workBytesPerPixel = qt.bytesPerPixel + (qt.orientation != kOrientationUpright ? 4 : 0);
+      return true;
+    }
+  }
+}
 
-bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out) {
-  if (!data || size == 0) return false;
-  const ToxImageFormat format = SniffImageFormat(data, size);
+bool QtReads(ToxImageFormat format) {
+  return format == ToxImageFormat::Png || format == ToxImageFormat::Jpeg ||
+         format == ToxImageFormat::Gif || format == ToxImageFormat::Bmp ||
+         format == ToxImageFormat::Tiff;
+}
+
+int64_t DecodeBytes(int64_t width, int64_t height, int64_t workBytesPerPixel) {
+  return width * height * (workBytesPerPixel + 4);
+}
+
+// The budget held while a picture of Width × Height is decoded; nothing, with the problem
+// noted, when it can never fit.
+std::optional<ToxMemoryReservation> ReserveFor(const Header& header, int64_t bytes,
+                                               ToxDecodeProblem& problem) {
+  if (ImageSizeAllowed(header.width, header.height)) {
+    std::optional<ToxMemoryReservation> held = DecodeMemoryBudget().Reserve(bytes);
+    if (held) return held;
+  }
+  problem = {ToxDecodeFailure::TooLarge, 0, header.width, header.height};
+  return std::nullopt;
+}
+
+bool DecodeWithFormat(const uint8_t* data, size_t size, ToxImageFormat format,
+                      ToxDecodedImage& out) {
   switch (format) {
     case ToxImageFormat::Unknown:
       return false;
@@ -65,54 +124,147 @@ bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   }
 }
 
-bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out) {
-  const MappedFile file(path);
-  return file.ok() && DecodeImageData(file.data(), file.size(), out);
+bool Fail(ToxDecodeProblem* problem, const ToxDecodeProblem& found) {
+  if (problem) *problem = found;
+  return false;
+}
+
+bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodeProblem* problem) {
+  Header header;
+  if (!ReadHeader(data, size, header))
+    return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
+                                                                   : ToxDecodeFailure::Damaged});
+  ToxDecodeProblem found;
+  const auto held =
+      ReserveFor(header, DecodeBytes(header.width, header.height, header.workBytesPerPixel), found);
+  if (!held) return Fail(problem, found);
+  if (!DecodeWithFormat(data, size, header.format, out))
+    return Fail(problem, {ToxDecodeFailure::Damaged});
+  return true;
+}
+
+// The smallest JPEG 2000 reduction whose result still covers Width × Height.
+int Jp2Reduction(const Header& header, int width, int height) {
+  int reduce = 0;
+  while (reduce + 1 < header.resolutions && reduce < 30 &&
+         ((int64_t{header.width} + (int64_t{1} << (reduce + 1)) - 1) >> (reduce + 1)) >= width &&
+         ((int64_t{header.height} + (int64_t{1} << (reduce + 1)) - 1) >> (reduce + 1)) >= height)
+    ++reduce;
+  return reduce;
+}
+
+bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, ToxDecodedImage& out,
+               ToxDecodeProblem* problem) {
+  Header header;
+  if (!ReadHeader(data, size, header))
+    return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
+                                                                   : ToxDecodeFailure::Damaged});
+  int width = 0, height = 0;
+  if (!FitInside(header.width, header.height, maxWidth, maxHeight, width, height))
+    return Fail(problem, {ToxDecodeFailure::Damaged});
+  const int reduce = header.format == ToxImageFormat::Jp2 || header.format == ToxImageFormat::J2k
+                         ? Jp2Reduction(header, width, height)
+                         : 0;
+  int64_t bytes =
+      DecodeBytes(header.width >> reduce, header.height >> reduce, header.workBytesPerPixel) +
+      DecodeBytes(width, height, 0);
+  // The JPEG reader decodes at no more than twice the thumbnail's size each way.
+  if (header.format == ToxImageFormat::Jpeg)
+    bytes = std::min(
+        bytes, DecodeBytes(2 * int64_t{width}, 2 * int64_t{height}, header.workBytesPerPixel + 4));
+  ToxDecodeProblem found;
+  const auto held = ReserveFor(header, bytes, found);
+  if (!held) return Fail(problem, found);
+
+  bool decoded = false;
+  if (reduce > 0) {
+    ToxDecodedImage reduced;
+    decoded = DecodeJp2Reduced(data, size, reduce, reduced) &&
+              ScaleSmooth(std::move(reduced), width, height, out);
+  } else if (QtReads(header.format)) {
+    decoded = DecodeThumbnailWithQt(data, size, header.format, maxWidth, maxHeight, out);
+  } else {
+    ToxDecodedImage full;
+    decoded = DecodeWithFormat(data, size, header.format, full) &&
+              FitInside(full.width, full.height, maxWidth, maxHeight, width, height) &&
+              ScaleSmooth(std::move(full), width, height, out);
+  }
+  return decoded || Fail(problem, {ToxDecodeFailure::Damaged});
+}
+
+// Reads the whole file; false with the problem noted when it cannot be read or is too long.
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                   ToxDecodeProblem* problem) {
+  bool whole = false;
+  if (const int error = ReadFileBytes(path, kMaxPictureFileBytes, bytes, whole))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  if (!whole) return Fail(problem, {ToxDecodeFailure::TooLarge});
+  if (bytes.empty()) return Fail(problem, {ToxDecodeFailure::NotAPicture});
+  return true;
+}
+
+}  // namespace
+
+std::string DescribeDecodeProblem(const ToxDecodeProblem& problem) {
+  switch (problem.failure) {
+    case ToxDecodeFailure::None:
+      return {};
+    case ToxDecodeFailure::Unreadable: {
+      if (problem.systemError == EISDIR || problem.systemError == ENODEV) return "not a file";
+      std::string text = std::strerror(problem.systemError);
+      if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+    case ToxDecodeFailure::NotAPicture:
+      return "not a picture that can be read";
+    case ToxDecodeFailure::Damaged:
+      return "the picture is damaged or incomplete";
+    case ToxDecodeFailure::TooLarge:
+      if (problem.width > 0 && problem.height > 0)
+        return "the picture is too large (" + std::to_string(problem.width) + " x " +
+               std::to_string(problem.height) + " pixels)";
+      return "the picture is too large";
+  }
+  return {};
+}
+
+bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out) {
+  return data && size > 0 && Decode(data, size, out, nullptr);
+}
+
+bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out,
+                     ToxDecodeProblem* problem) {
+  std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes, problem) && Decode(bytes.data(), bytes.size(), out, problem);
 }
 
 bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHeight,
-                     ToxDecodedImage& out) {
-  const MappedFile file(path);
-  if (!file.ok() || maxWidth <= 0 || maxHeight <= 0) return false;
-  const ToxImageFormat format = SniffImageFormat(file.data(), file.size());
-  switch (format) {
-    case ToxImageFormat::Unknown:
-      return false;
-    case ToxImageFormat::Psd:
-    case ToxImageFormat::Jp2:
-    case ToxImageFormat::J2k:
-    case ToxImageFormat::Icns:
-    case ToxImageFormat::Tga: {
-      ToxDecodedImage full;
-      int width = 0, height = 0;
-      return DecodeImageData(file.data(), file.size(), full) &&
-             FitInside(full.width, full.height, maxWidth, maxHeight, width, height) &&
-             ScaleSmooth(std::move(full), width, height, out);
-    }
-    default:
-      return DecodeThumbnailWithQt(file.data(), file.size(), format, maxWidth, maxHeight, out);
-  }
+                     ToxDecodedImage& out, ToxDecodeProblem* problem) {
+  if (maxWidth <= 0 || maxHeight <= 0) return false;
+  std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes, problem) &&
+         Thumbnail(bytes.data(), bytes.size(), maxWidth, maxHeight, out, problem);
 }
 
-bool ReadImageSize(const std::filesystem::path& path, int& width, int& height) {
-  const MappedFile file(path);
-  if (!file.ok()) return false;
-  const ToxImageFormat format = SniffImageFormat(file.data(), file.size());
-  switch (format) {
-    case ToxImageFormat::Unknown:
-      return false;
-    case ToxImageFormat::Psd:
-      return ReadPsdSize(file.data(), file.size(), width, height);
-    case ToxImageFormat::Jp2:
-    case ToxImageFormat::J2k:
-      return ReadJp2Size(file.data(), file.size(), width, height);
-    case ToxImageFormat::Icns:
-      return ReadIcnsSize(file.data(), file.size(), ToxQtPngReader(), width, height);
-    case ToxImageFormat::Tga:
-      return ReadTgaSize(file.data(), file.size(), width, height);
-    default:
-      return ReadSizeWithQt(file.data(), file.size(), format, width, height);
+bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,
+                   ToxDecodeProblem* problem) {
+  std::vector<uint8_t> bytes;
+  bool whole = false;
+  if (const int error = ReadFileBytes(path, kHeadBytes, bytes, whole))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  Header header;
+  if (!ReadHeader(bytes.data(), bytes.size(), header) && !whole) {
+    if (!ReadWholeFile(path, bytes, problem)) return false;
+    ReadHeader(bytes.data(), bytes.size(), header);
   }
+  if (header.width <= 0 || header.height <= 0)
+    return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
+                                                                   : ToxDecodeFailure::Damaged});
+  if (!ImageSizeAllowed(header.width, header.height))
+    return Fail(problem, {ToxDecodeFailure::TooLarge, 0, header.width, header.height});
+  width = header.width;
+  height = header.height;
+  return true;
 }
 
 }  // namespace oxbow

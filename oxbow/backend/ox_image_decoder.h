@@ -4,23 +4,47 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "oxbow/codecs/ox_decoded_image.h"
 
 namespace oxbow {
 
-// JPEG, GIF (first frame), TIFF, PSD, JPEG 2000, PNG, BMP, TGA and icns. Each call makes its
-// own decoder objects, so calls may run on several threads at once. Every function answers
-// false on any failure and then leaves its outputs untouched.
-bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out);
+// Why a picture did not load.
+enum class ToxDecodeFailure { None, Unreadable, NotAPicture, Damaged, TooLarge };
+
+struct ToxDecodeProblem {
+  ToxDecodeFailure failure = ToxDecodeFailure::None;
+  int systemError = 0;            // the file system's error number when Unreadable
+  int64_t width = 0, height = 0;  // the declared size when TooLarge, if known
+};
+
+// A short lower-case text for messages: "permission denied", "the picture is too large
+// (70000 x 70000 pixels)", ...
+std::string DescribeDecodeProblem(const ToxDecodeProblem& problem);
+
+// Files larger than this are not read into memory.
+inline constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
+
+// JPEG, GIF (first frame), TIFF, PSD, JPEG 2000, PNG, BMP, TGA and icns, the right way up as
+// their orientation tag says. Each call makes its own decoder objects, so calls may run on
+// several threads at once; all of them share DecodeMemoryBudget(), reserving what a picture
+// needs before decoding it and waiting while other threads hold too much. A picture that needs
+// more than the whole budget is too large. Every function answers false on any failure, says
+// why in Problem when given, and then leaves its outputs untouched.
+bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out,
+                     ToxDecodeProblem* problem = nullptr);
 bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out);
 
 // The picture scaled down smoothly to fit inside MaxWidth × MaxHeight with its aspect ratio
-// kept; never larger than the picture. JPEG is decoded at reduced scale, not at full size.
+// kept; never larger than the picture. JPEG and JPEG 2000 are decoded at a reduced scale, not
+// at full size.
 bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHeight,
-                     ToxDecodedImage& out);
+                     ToxDecodedImage& out, ToxDecodeProblem* problem = nullptr);
 
-// Width and height from the headers, without decoding pixels.
-bool ReadImageSize(const std::filesystem::path& path, int& width, int& height);
+// Width and height the right way up, from the headers, without decoding pixels. False for a
+// picture too large to decode.
+bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,
+                   ToxDecodeProblem* problem = nullptr);
 
 }  // namespace oxbow

@@ -14,7 +14,8 @@ struct ToxDecodedImage {
 };
 
 // Larger pictures are refused before anything of their size is allocated: 2^28 pixels
-// (1 GiB of pixels) leaves room for 100-megapixel photos.
+// (1 GiB of pixels) leaves room for 100-megapixel photos. Decoding refuses smaller ones too
+// when they need more than the whole decode budget (ox_memory_budget.h).
 inline constexpr int64_t kMaxImagePixels = int64_t{1} << 28;
 inline constexpr int64_t kMaxImageSide = 65535;
 

@@ -3,6 +3,7 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -130,37 +131,68 @@ bool OpenInput(const uint8_t* data, size_t size, OpenedInput& in) {
   return true;
 }
 
-bool ImageExtent(const opj_image_t& image, int& width, int& height) {
+// The picture's extent at full resolution; any size the header can hold.
+bool FullExtent(const opj_image_t& image, int64_t& width, int64_t& height) {
   if (image.x1 <= image.x0 || image.y1 <= image.y0) return false;
-  const int64_t w = int64_t{image.x1} - image.x0, h = int64_t{image.y1} - image.y0;
+  width = int64_t{image.x1} - image.x0;
+  height = int64_t{image.y1} - image.y0;
+  return true;
+}
+
+// Ceil(Value / 2^Reduce).
+int64_t CeilShift(int64_t value, int reduce) {
+  return (value + (int64_t{1} << reduce) - 1) >> reduce;
+}
+
+// The extent decoded at 1 / 2^Reduce of the full resolution, within the size limit.
+bool ReducedExtent(const opj_image_t& image, int reduce, int& width, int& height) {
+  int64_t w = 0, h = 0;
+  if (!FullExtent(image, w, h)) return false;
+  w = CeilShift(image.x1, reduce) - CeilShift(image.x0, reduce);
+  h = CeilShift(image.y1, reduce) - CeilShift(image.y0, reduce);
   if (!ImageSizeAllowed(w, h)) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
 }
 
-// Maps one component's samples to 8 bits, nearest sample for subsampled components.
+// The fewest resolution levels any component has: how far decoding can reduce.
+int ResolutionLevels(opj_codec_t* codec) {
+  opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
+  if (!info) return 1;
+  int levels = 33;
+  const opj_tile_info_v2_t& tile = info->m_default_tile_info;
+  for (uint32_t c = 0; c < info->nbcomps && tile.tccp_info; ++c)
+    levels = std::min(levels, static_cast<int>(tile.tccp_info[c].numresolutions));
+  opj_destroy_cstr_info(&info);
+  return std::max(levels, 1);
+}
+
+// Maps one component's samples to 8 bits, nearest sample for subsampled components, at the
+// resolution the picture was decoded at (1 / 2^Reduce).
 class ComponentReader {
  public:
-  ComponentReader(const opj_image_comp_t& comp, const opj_image_t& image)
+  ComponentReader(const opj_image_comp_t& comp, const opj_image_t& image, int reduce)
       : comp_(&comp),
-        image_(&image),
+        x0_(CeilShift(image.x0, reduce)),
+        y0_(CeilShift(image.y0, reduce)),
+        compX0_(CeilShift(comp.x0, reduce)),
+        compY0_(CeilShift(comp.y0, reduce)),
         offset_(comp.sgnd ? int64_t{1} << (comp.prec - 1) : 0),
         max_((int64_t{1} << comp.prec) - 1) {}
 
   uint8_t At(int x, int y) const {
-    const int64_t cx = std::clamp<int64_t>((int64_t{image_->x0} + x) / comp_->dx - comp_->x0, 0,
-                                           int64_t{comp_->w} - 1);
-    const int64_t cy = std::clamp<int64_t>((int64_t{image_->y0} + y) / comp_->dy - comp_->y0, 0,
-                                           int64_t{comp_->h} - 1);
+    const int64_t cx =
+        std::clamp<int64_t>((x0_ + x) / comp_->dx - compX0_, 0, int64_t{comp_->w} - 1);
+    const int64_t cy =
+        std::clamp<int64_t>((y0_ + y) / comp_->dy - compY0_, 0, int64_t{comp_->h} - 1);
     const int64_t v = std::clamp<int64_t>(comp_->data[cy * comp_->w + cx] + offset_, 0, max_);
     return static_cast<uint8_t>((v * 255 + max_ / 2) / max_);
   }
 
  private:
   const opj_image_comp_t* comp_;
-  const opj_image_t* image_;
-  int64_t offset_, max_;
+  int64_t x0_, y0_, compX0_, compY0_, offset_, max_;
 };
 
 bool ComponentUsable(const opj_image_comp_t& comp) {
@@ -170,19 +202,37 @@ bool ComponentUsable(const opj_image_comp_t& comp) {
 
 }  // namespace
 
-bool ReadJp2Size(const uint8_t* data, size_t size, int& width, int& height) {
+bool ReadJp2Header(const uint8_t* data, size_t size, ToxJp2Header& header) {
   OpenedInput in;
-  int w = 0, h = 0;
-  if (!OpenInput(data, size, in) || !ImageExtent(*in.image, w, h)) return false;
-  width = w;
-  height = h;
+  int64_t width = 0, height = 0;
+  if (!OpenInput(data, size, in) || !FullExtent(*in.image, width, height) || width > INT32_MAX ||
+      height > INT32_MAX)
+    return false;
+  header.width = static_cast<int>(width);
+  header.height = static_cast<int>(height);
+  header.components = static_cast<int>(in.image->numcomps);
+  header.resolutions = ResolutionLevels(in.codec.get());
+  return true;
+}
+
+bool ReadJp2Size(const uint8_t* data, size_t size, int& width, int& height) {
+  ToxJp2Header header;
+  if (!ReadJp2Header(data, size, header)) return false;
+  width = header.width;
+  height = header.height;
   return true;
 }
 
 bool DecodeJp2(const uint8_t* data, size_t size, ToxDecodedImage& out) {
+  return DecodeJp2Reduced(data, size, 0, out);
+}
+
+bool DecodeJp2Reduced(const uint8_t* data, size_t size, int reduce, ToxDecodedImage& out) {
   OpenedInput in;
   int width = 0, height = 0;
-  if (!OpenInput(data, size, in) || !ImageExtent(*in.image, width, height)) return false;
+  if (reduce < 0 || !OpenInput(data, size, in) || reduce >= ResolutionLevels(in.codec.get()) ||
+      !ReducedExtent(*in.image, reduce, width, height))
+    return false;
   const opj_image_t& header = *in.image;
   if (header.numcomps < 1 || header.numcomps > 4) return false;
   if (header.color_space == OPJ_CLRSPC_SYCC || header.color_space == OPJ_CLRSPC_EYCC ||
@@ -190,8 +240,12 @@ bool DecodeJp2(const uint8_t* data, size_t size, ToxDecodedImage& out) {
     return false;
   for (uint32_t i = 0; i < header.numcomps; ++i) {
     const opj_image_comp_t& comp = header.comps[i];
-    if (comp.dx == 0 || comp.dy == 0 || !ImageSizeAllowed(comp.w, comp.h)) return false;
+    if (comp.dx == 0 || comp.dy == 0 ||
+        !ImageSizeAllowed(CeilShift(comp.w, reduce), CeilShift(comp.h, reduce)))
+      return false;
   }
+  if (reduce > 0 && !opj_set_decoded_resolution_factor(in.codec.get(), OPJ_UINT32(reduce)))
+    return false;
   if (!opj_decode(in.codec.get(), in.stream.get(), in.image.get()) ||
       !opj_end_decompress(in.codec.get(), in.stream.get()))
     return false;
@@ -218,9 +272,9 @@ bool DecodeJp2(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   if (colour.size() != 1 && colour.size() != 3) return false;
 
   std::vector<ComponentReader> readers;
-  for (int index : colour) readers.emplace_back(image.comps[index], image);
+  for (int index : colour) readers.emplace_back(image.comps[index], image, reduce);
   if (colour.size() == 1) readers.resize(3, readers[0]);
-  if (alphaIndex >= 0) readers.emplace_back(image.comps[alphaIndex], image);
+  if (alphaIndex >= 0) readers.emplace_back(image.comps[alphaIndex], image, reduce);
 
   ToxDecodedImage decoded;
   decoded.width = width;

@@ -1,5 +1,6 @@
 #include "oxbow/codecs/ox_psd_reader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool ReadHeader(ToxByteReader& in, PsdHeader& header) {
   if (header.depth != 8 && header.depth != 16) return false;
   if (header.channels < header.colourChannels || header.channels > 56) return false;
   header.hasAlpha = header.channels > header.colourChannels;
-  return ImageSizeAllowed(header.width, header.height);
+  return header.width > 0 && header.height > 0;
 }
 
 // PackBits: n < 128 copies n + 1 bytes, n > 128 repeats the next byte 257 - n times, 128 is
@@ -107,17 +108,27 @@ bool ReadPlanes(ToxByteReader& in, const PsdHeader& header, uint32_t used,
 bool ReadPsdSize(const uint8_t* data, size_t size, int& width, int& height) {
   ToxByteReader in(data, size);
   PsdHeader header;
-  if (!ReadHeader(in, header)) return false;
+  if (!ReadHeader(in, header) || header.width > INT32_MAX || header.height > INT32_MAX)
+    return false;
   width = static_cast<int>(header.width);
   height = static_cast<int>(header.height);
   return true;
+}
+
+int PsdPlaneBytesPerPixel(const uint8_t* data, size_t size) {
+  ToxByteReader in(data, size);
+  PsdHeader header;
+  if (!ReadHeader(in, header)) return 0;
+  const uint32_t used = header.colourChannels + (header.hasAlpha ? 1 : 0);
+  return static_cast<int>(used * (header.depth / 8));
 }
 
 bool DecodePsd(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   ToxByteReader in(data, size);
   PsdHeader header;
   // Colour mode data, image resources, layers and masks are not needed for the merged image.
-  if (!ReadHeader(in, header) || !in.SkipSection() || !in.SkipSection() || !in.SkipSection())
+  if (!ReadHeader(in, header) || !ImageSizeAllowed(header.width, header.height) ||
+      !in.SkipSection() || !in.SkipSection() || !in.SkipSection())
     return false;
   const uint32_t used = header.colourChannels + (header.hasAlpha ? 1 : 0);
   std::vector<std::vector<uint8_t>> planes(used);

@@ -13,7 +13,11 @@ namespace oxbow {
 // else and for damaged data; Out is then untouched.
 bool DecodePsd(const uint8_t* data, size_t size, ToxDecodedImage& out);
 
-// Reads the header only.
+// Reads the header only: the declared size, which may be beyond what decoding accepts.
 bool ReadPsdSize(const uint8_t* data, size_t size, int& width, int& height);
+
+// The bytes per pixel of the planes that decoding keeps besides the result; 0 for a header
+// that does not read.
+int PsdPlaneBytesPerPixel(const uint8_t* data, size_t size);
 
 }  // namespace oxbow

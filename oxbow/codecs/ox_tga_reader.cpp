@@ -44,7 +44,7 @@ bool ReadHeader(const uint8_t* data, size_t size, TgaHeader& h) {
   if (base == 2 && h.depth != 15 && h.depth != 16 && h.depth != 24 && h.depth != 32) return false;
   if (h.grey && h.depth != 8 && h.depth != 16) return false;
   h.useAlpha = (h.descriptor & 0x0f) != 0;
-  return ImageSizeAllowed(h.width, h.height);
+  return h.width > 0 && h.height > 0;
 }
 
 // One stored colour (little-endian B, G, R[, A] or 5-5-5 with an attribute bit) to straight RGBA.
@@ -76,7 +76,7 @@ bool ReadTgaSize(const uint8_t* data, size_t size, int& width, int& height) {
 
 bool DecodeTga(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   TgaHeader h;
-  if (!ReadHeader(data, size, h)) return false;
+  if (!ReadHeader(data, size, h) || !ImageSizeAllowed(h.width, h.height)) return false;
   size_t position = 18 + h.idLength;
   // The colour map, as straight RGBA.
   std::vector<uint8_t> map;
@@ -112,9 +112,21 @@ bool DecodeTga(const uint8_t* data, size_t size, ToxDecodedImage& out) {
     return true;
   };
 
-  // Pixels in stored order, straight RGBA.
-  std::vector<uint8_t> stored(count * 4);
+  // Each stored pixel goes straight to its place in the picture: the rows may be stored bottom
+  // up and the columns right to left.
+  ToxDecodedImage decoded;
+  decoded.width = int(h.width);
+  decoded.height = int(h.height);
+  decoded.pixels.resize(count * 4);
+  const bool topDown = h.descriptor & 0x20, rightToLeft = h.descriptor & 0x10;
+  auto place = [&](size_t index) {
+    const size_t row = index / h.width, column = index % h.width;
+    const size_t y = topDown ? row : h.height - 1 - row;
+    const size_t x = rightToLeft ? h.width - 1 - column : column;
+    return &decoded.pixels[(y * h.width + x) * 4];
+  };
   size_t i = 0, done = 0;
+  uint8_t rgba[4];
   while (done < count) {
     size_t run = 1;
     bool repeat = false;
@@ -127,25 +139,12 @@ bool DecodeTga(const uint8_t* data, size_t size, ToxDecodedImage& out) {
     }
     for (size_t k = 0; k < run; ++k) {
       if (pixelBytes > inSize - i) return false;
-      if (!toRgba(in + i, &stored[(done + k) * 4])) return false;
+      if (!toRgba(in + i, rgba)) return false;
+      StorePremultiplied(place(done + k), rgba[0], rgba[1], rgba[2], rgba[3]);
       if (!repeat) i += pixelBytes;
     }
     if (repeat) i += pixelBytes;
     done += run;
-  }
-
-  ToxDecodedImage decoded;
-  decoded.width = int(h.width);
-  decoded.height = int(h.height);
-  decoded.pixels.resize(count * 4);
-  const bool topDown = h.descriptor & 0x20, rightToLeft = h.descriptor & 0x10;
-  for (uint32_t y = 0; y < h.height; ++y) {
-    const uint32_t sourceRow = topDown ? y : h.height - 1 - y;
-    for (uint32_t x = 0; x < h.width; ++x) {
-      const uint32_t sourceColumn = rightToLeft ? h.width - 1 - x : x;
-      const uint8_t* s = &stored[(size_t(sourceRow) * h.width + sourceColumn) * 4];
-      StorePremultiplied(&decoded.pixels[(size_t(y) * h.width + x) * 4], s[0], s[1], s[2], s[3]);
-    }
   }
   out = std::move(decoded);
   return true;

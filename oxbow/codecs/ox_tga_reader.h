@@ -12,7 +12,7 @@ namespace oxbow {
 // header declares attribute bits.
 bool DecodeTga(const uint8_t* data, size_t size, ToxDecodedImage& out);
 
-// Reads the header only.
+// Reads the header only: the declared size, which may be beyond what decoding accepts.
 bool ReadTgaSize(const uint8_t* data, size_t size, int& width, int& height);
 
 }  // namespace oxbow

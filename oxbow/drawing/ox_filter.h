@@ -37,6 +37,9 @@ class ToxFilter {
   virtual bool LoadFromStream(ToxStream& stream, ToxBitmap& bitmap) = 0;
   virtual bool SaveToStream(ToxStream& stream, const ToxBitmap& bitmap, const std::string& format,
                             const std::string& params) = 0;
+  // Why this filter's last load answered false, as a short lower-case text; empty when it
+  // cannot tell.
+  virtual std::string LastFailure() const { return {}; }
 };
 
 using ToxFilterFactory = std::function<std::unique_ptr<ToxFilter>()>;

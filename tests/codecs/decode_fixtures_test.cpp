@@ -91,5 +91,24 @@ TEST(DecodeJp2, GrayFromPortableGraymapsAt8And16Bits) {
   }
 }
 
+// What the decode budget is told a PSD keeps besides its result: the colour planes and the
+// transparency plane, at 1 or 2 bytes a sample.
+TEST(PsdPlanes, CountChannelsAndDepth) {
+  const struct {
+    const char* name;
+    int bytes;
+  } cases[] = {{"rgba-rle.psd", 4},
+               {"rgba16-raw.psd", 8},
+               {"rgb-rle.psd", 3},
+               {"gray16-raw.psd", 2},
+               {"cmyka-raw.psd", 5}};
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> bytes = ReadBytes(TestPicture(c.name));
+    EXPECT_EQ(PsdPlaneBytesPerPixel(bytes.data(), bytes.size()), c.bytes) << c.name;
+  }
+  const uint8_t text[] = "not a layered picture";
+  EXPECT_EQ(PsdPlaneBytesPerPixel(text, sizeof text), 0);
+}
+
 }  // namespace
 }  // namespace oxbow::test

@@ -6,8 +6,10 @@ CTest runs this once before the tests that read them; the file names are what th
 """
 import os
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image
@@ -153,6 +155,117 @@ def other_writers():
     return jobs
 
 
+def cut_short_bmp(out):
+    """A 16 × 16 green BMP that ends after its bottom four rows (stored first)."""
+    Image.new('RGB', (16, 16), (30, 200, 10)).save(out)
+    with open(out, 'rb') as f:
+        whole = f.read()
+    with open(out, 'wb') as f:
+        f.write(whole[:54 + 4 * 16 * 3])
+
+
+def skipping_rle8_bmp(out):
+    """16 × 16 run-length BMP whose bottom eight rows hold four pixels of colour 1 each, then
+    end early; the other pixels are never written. Colour 0 is black, colour 1 green, every
+    other colour something else."""
+    palette = bytes([0, 0, 0, 0, 10, 200, 30, 0]) + b''.join(
+        bytes([i, 255 - i, i // 2, 0]) for i in range(2, 256))
+    runs = bytes([4, 1, 0, 0]) * 8 + bytes([0, 1])
+    offset = 14 + 40 + len(palette)
+    with open(out, 'wb') as f:
+        f.write(struct.pack('<2sIHHI', b'BM', offset + len(runs), 0, 0, offset))
+        f.write(struct.pack('<IiiHHIIiiII', 40, 16, 16, 1, 8, 1, len(runs), 2835, 2835, 256, 0))
+        f.write(palette + runs)
+
+
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def overlong_text_png(out):
+    """A 1 × 1 PNG whose text chunk declares 0x7fffffff bytes and holds three."""
+    header = struct.pack('>IIBBBBB', 1, 1, 8, 2, 0, 0, 0)
+    with open(out, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) +
+                struct.pack('>I', 0x7fffffff) + b'tEXtk\0v')
+
+
+def run_length_bomb_tga(out):
+    """12000 × 12000 grey pixels in 2.2 MB of runs of 128."""
+    side = 12000
+    with open(out, 'wb') as f:
+        f.write(struct.pack('<BBBHHBHHHHBB', 0, 0, 11, 0, 0, 0, 0, 0, side, side, 8, 0))
+        f.write(bytes([0xff, 90]) * (side * side // 128))
+
+
+def repeated_tile_j2k(side, tile_side, tiles):
+    """A Side × Side RGB code stream of one uniform tile, stored at the tile indexes Tiles."""
+    def write(out):
+        tile_file = out + '.tile.j2k'
+        Image.new('RGB', (tile_side, tile_side), (90, 120, 200)).save(out + '.ppm')
+        subprocess.run([OPJ_COMPRESS, '-i', out + '.ppm', '-o', tile_file, '-n', '6'],
+                       check=True, capture_output=True)
+        with open(tile_file, 'rb') as f:
+            stream = f.read()
+        os.remove(tile_file)
+        os.remove(out + '.ppm')
+        start = stream.index(b'\xff\x90')  # the first tile part
+        head, tile = bytearray(stream[:start]), stream[start:-2]
+        size = head.index(b'\xff\x51') + 6  # image and tile sizes of the SIZ marker
+        struct.pack_into('>IIIIII', head, size, side, side, 0, 0, tile_side, tile_side)
+        with open(out, 'wb') as f:
+            f.write(bytes(head))
+            for index in tiles:
+                part = bytearray(tile)
+                struct.pack_into('>H', part, 4, index)
+                f.write(bytes(part))
+            f.write(b'\xff\xd9')
+    return write
+
+
+# How each orientation tag's stored pixels come from the upright picture (Pillow's turns).
+STORED_FOR_ORIENTATION = {
+    1: [], 2: [Image.FLIP_LEFT_RIGHT], 3: [Image.ROTATE_180], 4: [Image.FLIP_TOP_BOTTOM],
+    5: [Image.TRANSPOSE], 6: [Image.ROTATE_90], 7: [Image.TRANSVERSE], 8: [Image.ROTATE_270]}
+
+
+def marked_picture(width, height):
+    """Blue, with a red square in the top-left corner and a green one in the top-right."""
+    image = Image.new('RGB', (width, height), (0, 0, 255))
+    mark = height // 2
+    image.paste((255, 0, 0), (0, 0, mark, mark))
+    image.paste((0, 255, 0), (width - mark, 0, width, mark))
+    return image
+
+
+def oriented(name, orientation, width, height):
+    """Name holding marked_picture(Width, Height) stored turned, with the tag that turns it back."""
+    def write(out):
+        image = marked_picture(width, height)
+        for turn in STORED_FOR_ORIENTATION[orientation]:
+            image = image.transpose(turn)
+        exif = Image.Exif()
+        exif[0x0112] = orientation
+        image.save(out, exif=exif, **({'quality': 95} if out.endswith('.jpg') else {}))
+    return name, write
+
+
+def hostile_writers():
+    """Small files that once made the decoders allocate gigabytes or show old memory."""
+    jobs = [('cut-short.bmp', cut_short_bmp), ('skipping-rle8.bmp', skipping_rle8_bmp),
+            ('overlong-text.png', overlong_text_png), ('rle-bomb.tga', run_length_bomb_tga),
+            # 16384 × 16384 of one tile repeated 1024 times, in 80 KB.
+            ('tile-bomb.j2k', repeated_tile_j2k(16384, 512, range(32 * 32))),
+            # Four tiles of 64 × 64, of which the two on the diagonal are stored.
+            ('missing-tiles.j2k', repeated_tile_j2k(128, 64, (0, 3)))]
+    for orientation in STORED_FOR_ORIENTATION:
+        for extension in ('jpg', 'tif', 'png'):
+            jobs.append(oriented('orient%d.%s' % (orientation, extension), orientation, 48, 32))
+    # Large enough for the reduced-scale loads of JPEG.
+    jobs.append(oriented('orient6-large.jpg', 6, 2048, 1024))
+    return jobs
+
+
 def derived_writers():
     """Pictures made from what the writers above made."""
     q, opaque = 'quadrants.pam', 'quadrants-opaque.pam'
@@ -204,7 +317,7 @@ def main():
     os.chdir(folder)
     first_pictures()
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        for stage in (gradient_writers() + other_writers(), derived_writers()):
+        for stage in (gradient_writers() + other_writers() + hostile_writers(), derived_writers()):
             errors = [e for e in pool.map(run, stage) if e]
             if errors:
                 sys.exit('\n'.join(errors))
