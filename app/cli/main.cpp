@@ -68,6 +68,16 @@ class Progress {
   bool terminal_;
 };
 
+// Every picture allocates several large blocks of the same sizes; kept in the heap after the
+// first picture instead of being unmapped, they cost no page faults the next time. Only for a
+// single worker: each of several would keep the largest picture it met, and their sum would
+// outgrow the decoders' shared memory budget.
+void KeepFreedMemory() {
+  constexpr int kLargeBlock = 512 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 int Run(const oxbow::ToxCliOptions& options) {
   const oxbow::ToxExportPlan plan = oxbow::PlanExport(options);
   for (const oxbow::ToxExportItem& item : plan.Items)
@@ -89,6 +99,7 @@ int Run(const oxbow::ToxCliOptions& options) {
   work.Settings = options.Settings;
   const int threads =
       options.Jobs > 0 ? options.Jobs : static_cast<int>(std::thread::hardware_concurrency());
+  if (threads <= 1 || plan.Items.size() == 1) KeepFreedMemory();
 
   Progress progress(plan.Items.size(), !options.Quiet);
   size_t failed = 0;
@@ -105,18 +116,9 @@ int Run(const oxbow::ToxCliOptions& options) {
   return failed == 0 ? kSuccess : kSomeFailed;
 }
 
-// Every picture allocates several large blocks of the same sizes; kept in the heap after the
-// first picture instead of being unmapped, they cost no page faults the next time.
-void KeepFreedMemory() {
-  constexpr int kLargeBlock = 512 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepFreedMemory();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
     const oxbow::ToxCliOptions options = oxbow::ParseCommandLine(args);
