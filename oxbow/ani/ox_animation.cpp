@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "oxbow/ani/ox_ani_thread.h"
-#include "oxbow/ani/ox_trigger_condition.h"
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/objects/ox_trigger_text.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {

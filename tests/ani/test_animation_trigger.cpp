@@ -9,9 +9,9 @@
 #include "animation_scene.h"
 #include "oxbow/ani/ox_color_animation.h"
 #include "oxbow/ani/ox_float_animation.h"
-#include "oxbow/ani/ox_trigger_condition.h"
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/objects/ox_rectangle.h"
+#include "oxbow/objects/ox_trigger_text.h"
 
 namespace oxbow::testing {
 

@@ -46,9 +46,11 @@ TEST(EffectTrigger, ConditionsDecide) {
       {"IsFocused=false", "IsFocused", false, true},
       {"IsFocused=false", "IsFocused", true, false},
       {"IsFocused=maybe", "IsFocused", true, false},
-      // The last condition naming a Boolean property decides.
-      {"IsMouseOver=true;IsFocused=true", "IsFocused", true, true},
+      // Every condition naming a Boolean property must hold, as for animations (the last one
+      // alone does not decide).
+      {"IsMouseOver=true;IsFocused=true", "IsFocused", true, false},
       {"IsFocused=true;IsMouseOver=true", "IsFocused", true, false},
+      {"IsFocused=true;IsMouseOver=false", "IsFocused", true, true},
       // Names that are no Boolean property of the object are skipped.
       {"IsFocused=true;Cursor=true;Nothing=true", "IsFocused", true, true},
       {"IsFocusedNow=true", "IsFocused", true, false},
