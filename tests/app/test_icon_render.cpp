@@ -294,5 +294,24 @@ TEST(IconImages, LargeSizesExistOnlyUpToTheMaster) {
   EXPECT_THROW(images.Render(*TwoHalves(60, 60), {0, 0, 60, 60}, {}, 300), std::out_of_range);
 }
 
+// Reducing must round, not truncate: a flat colour keeps its exact value at every size, from
+// the 256 master and from a large one.
+TEST(IconImages, AFlatColourStaysExactlyThatColourAtEverySize) {
+  ToxBitmap picture(700, 700);
+  constexpr uint32_t kFlat = 0xFF2D7BC9;
+  picture.Clear(kFlat);
+  for (int master : {kIconMasterSize, 1024}) {
+    ToxIconImages images;
+    images.Render(picture, {0, 0, 700, 700}, {}, master);
+    for (int size : kIconSizes) {
+      const ToxBitmap& image = images.OfSize(size);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+          ASSERT_EQ(At(image, x, y), kFlat)
+              << "master " << master << ", size " << size << " at " << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace oxbow
