@@ -1,6 +1,7 @@
 #include "app/icon_export.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "encoders/ox_atomic_file.h"
 #include "encoders/ox_icns_encoder.h"
@@ -12,11 +13,48 @@ namespace oxbow {
 namespace {
 
 int SizeSlot(int size) {
-  const auto* found = std::find(kIconSizes.begin(), kIconSizes.end(), size);
-  return found == kIconSizes.end() ? -1 : static_cast<int>(found - kIconSizes.begin());
+  const auto* found = std::find(kSelectableSizes.begin(), kSelectableSizes.end(), size);
+  return found == kSelectableSizes.end() ? -1 : static_cast<int>(found - kSelectableSizes.begin());
+}
+
+// The double-density elements stand for a point size but hold twice as many pixels.
+struct DoubleDensity {
+  std::string_view Code;
+  int PointSize;
+};
+constexpr std::array<DoubleDensity, 4> kDoubleDensity{
+    {{"ic11", 16}, {"ic12", 32}, {"ic13", 128}, {"ic14", 256}}};
+
+bool WantsLargeIcns(const ToxSizeSelection& sizes) {
+  return std::any_of(kLargeIconSizes.begin(), kLargeIconSizes.end(),
+                     [&](int size) { return sizes.Includes(size); });
+}
+
+std::vector<uint8_t> EncodeIcnsFile(const ToxIconImages& icon, const ToxSizeSelection& sizes) {
+  const auto checked = [&](int size) {
+    return sizes.Includes(size) ? &icon.OfSize(size) : nullptr;
+  };
+  std::vector<ToxIcnsPng> png;
+  if (WantsLargeIcns(sizes)) {
+    for (const DoubleDensity& d : kDoubleDensity)
+      if (sizes.Includes(d.PointSize)) png.push_back({d.Code, &icon.OfSize(d.PointSize * 2)});
+    if (sizes.Includes(512)) png.push_back({"ic09", &icon.OfSize(512)});
+    if (sizes.Includes(1024)) png.push_back({"ic10", &icon.OfSize(1024)});
+  }
+  return EncodeIcns(checked(16), checked(32), checked(48), checked(128), checked(256), png);
 }
 
 }  // namespace
+
+ToxSizeSelection::ToxSizeSelection() {
+  for (int size : kIconSizes) Set(size, true);
+}
+
+int ToxSizeSelection::MasterSize() const {
+  for (int size : kLargeIconSizes)
+    if (Includes(size)) return size;
+  return kIconMasterSize;
+}
 
 bool ToxSizeSelection::Includes(int size) const {
   const int slot = SizeSlot(size);
@@ -49,7 +87,7 @@ std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat f
   };
   switch (format) {
     case ToxExportFormat::Icns:
-      return EncodeIcns(checked(16), checked(32), checked(48), checked(128), checked(256));
+      return EncodeIcnsFile(icon, sizes);
     case ToxExportFormat::Ico:
       return EncodeIco(checked(16), checked(32), checked(48), checked(64), checked(128),
                        checked(256));

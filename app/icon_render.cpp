@@ -11,8 +11,6 @@ namespace oxbow {
 
 namespace {
 
-constexpr float kMaster = static_cast<float>(kIconMasterSize);
-
 ToxCanvas& CanvasOf(ToxBitmap& bitmap) {
   ToxCanvas* canvas = bitmap.Canvas();
   if (!canvas) throw std::logic_error("no canvas back end is installed");
@@ -30,6 +28,11 @@ ToxRect WholeRect(const ToxBitmap& bitmap) {
   return {0, 0, static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
 }
 
+// How much larger than the 256 master Bitmap is: the effect settings are in its pixels.
+float ScaleOf(const ToxBitmap& bitmap) {
+  return static_cast<float>(bitmap.Width()) / static_cast<float>(kIconMasterSize);
+}
+
 bool HasArea(const ToxRect& r) {
   return r.Right - r.Left > 0 && r.Bottom - r.Top > 0;  // false for NaN too
 }
@@ -41,11 +44,12 @@ void DrawCrop(const ToxBitmap& picture, const ToxRect& crop, ToxBitmap& target) 
   if (!HasArea(s) || !std::isfinite(s.Left) || !std::isfinite(s.Top) || !std::isfinite(s.Right) ||
       !std::isfinite(s.Bottom))
     return;
+  const float side = static_cast<float>(target.Width());
   ToxRect d = s;
-  const float r = RectFit(d, {0, 0, kMaster, kMaster});
-  const float g = std::max(kMaster / (d.Right - d.Left), kMaster / (d.Bottom - d.Top));
+  const float r = RectFit(d, {0, 0, side, side});
+  const float g = std::max(side / (d.Right - d.Left), side / (d.Bottom - d.Top));
   d = {0, 0, (d.Right - d.Left) * g, (d.Bottom - d.Top) * g};
-  RectCenter(d, {0, 0, kMaster, kMaster});
+  RectCenter(d, {0, 0, side, side});
 
   const float width = static_cast<float>(picture.Width());
   const float height = static_cast<float>(picture.Height());
@@ -72,9 +76,9 @@ void DrawCrop(const ToxBitmap& picture, const ToxRect& crop, ToxBitmap& target) 
 }  // namespace
 
 void RenderIcon(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSettings& settings,
-                ToxBitmap& target) {
+                ToxBitmap& target, int masterSize) {
   const ToxIconSettings s = ClampedSettings(settings);
-  ResizeCleared(target, kIconMasterSize, kIconMasterSize);
+  ResizeCleared(target, masterSize, masterSize);
   DrawCrop(picture, crop, target);
   if (s.Stroke) ApplyStrokeAndCorners(target, s);
   if (s.Shadow) ApplyShadow(target, s);
@@ -90,16 +94,19 @@ void ApplyStrokeAndCorners(ToxBitmap& target, const ToxIconSettings& settings) {
   fill.Bitmap()->Bitmap()->Assign(target);
   fill.Bitmap()->SetWrapMode(oxWrapTileOriginal);
   target.Clear(0);
-  canvas.SetStrokeThickness(s.StrokeWidth);
+  const float scale = ScaleOf(target);
+  const float width = s.StrokeWidth * scale;
+  const float radius = s.CornerRadius * scale;
+  canvas.SetStrokeThickness(width);
 
   // The stroke is centred on R's outline, so it ends exactly at the bitmap's edge.
   ToxRect r = WholeRect(target);
-  InflateRect(r, -s.StrokeWidth / 2, -s.StrokeWidth / 2);
-  canvas.FillRect(r, s.CornerRadius, s.CornerRadius, AllCorners, 1, s.CornerType);
-  if (s.StrokeWidth > 0) {
+  InflateRect(r, -width / 2, -width / 2);
+  canvas.FillRect(r, radius, radius, AllCorners, 1, s.CornerType);
+  if (width > 0) {
     canvas.Stroke().SetStyle(oxBrushSolid);
     canvas.Stroke().SetSolidColor(s.StrokeColor);
-    canvas.DrawRect(r, s.CornerRadius, s.CornerRadius, AllCorners, 1, s.CornerType);
+    canvas.DrawRect(r, radius, radius, AllCorners, 1, s.CornerType);
   }
   fill.SetStyle(oxBrushSolid);
   fill.Bitmap()->Bitmap()->SetSize(0, 0);
@@ -107,10 +114,19 @@ void ApplyStrokeAndCorners(ToxBitmap& target, const ToxIconSettings& settings) {
 
 void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings) {
   const ToxIconSettings s = ClampedSettings(settings);
+  const int masterSize = target.Width();
+  const float k = ScaleOf(target);
   ToxBitmap picture;
   picture.Assign(target);
   const float w = static_cast<float>(picture.Width());
   const float h = static_cast<float>(picture.Height());
+
+  // The shadow's blur and reach are in pixels of the 256 master, so a larger master casts its
+  // shadow from a 256 copy and stretches it: being blurred, it loses nothing by that.
+  ToxBitmap caster;
+  ScaleIcon(picture, kIconMasterSize, caster);
+  const float cw = static_cast<float>(caster.Width());
+  const float ch = static_cast<float>(caster.Height());
 
   ToxShadowEffect effect(nullptr);
   effect.SetDistance(s.ShadowDistance);
@@ -118,8 +134,8 @@ void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings) {
   effect.SetShadowColor(s.ShadowColor);
   effect.SetSoftness(s.ShadowSoftness);
 
-  ToxRect e = effect.EffectRect({0, 0, w, h});
-  const ToxRect u = UnionRect(e, {0, 0, w, h});
+  ToxRect e = effect.EffectRect({0, 0, cw, ch});
+  const ToxRect u = UnionRect(e, {0, 0, cw, ch});
   ToxPoint o{0, 0};
   if (e.Left < 0) o.X = -std::nearbyint(u.Left);
   if (e.Top < 0) o.Y = -std::nearbyint(u.Top);
@@ -128,20 +144,23 @@ void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings) {
   ToxBitmap shadow(static_cast<int>(e.Right - e.Left), static_cast<int>(e.Bottom - e.Top));
   const ToxPoint p = effect.EffectOffset();
   ToxCanvas& shadow_canvas = CanvasOf(shadow);
-  shadow_canvas.DrawBitmap(picture, {0, 0, w, h}, {p.X, p.Y, p.X + w, p.Y + h}, 1, false);
+  shadow_canvas.DrawBitmap(caster, {0, 0, cw, ch}, {p.X, p.Y, p.X + cw, p.Y + ch}, 1, false);
   effect.ProcessEffect(&shadow_canvas, shadow, 1);
 
-  ResizeCleared(target, static_cast<int>(u.Right - u.Left), static_cast<int>(u.Bottom - u.Top));
+  ResizeCleared(target, static_cast<int>(std::lround((u.Right - u.Left) * k)),
+                static_cast<int>(std::lround((u.Bottom - u.Top) * k)));
   ToxCanvas& canvas = CanvasOf(target);
-  canvas.DrawBitmap(shadow, WholeRect(shadow), e, 1, false);
+  canvas.DrawBitmap(shadow, WholeRect(shadow), {e.Left * k, e.Top * k, e.Right * k, e.Bottom * k},
+                    1, false);
   if (!effect.DisablePaint())
-    canvas.DrawBitmap(picture, {0, 0, w, h}, {o.X, o.Y, o.X + w, o.Y + h}, 1, true);
+    canvas.DrawBitmap(picture, {0, 0, w, h}, {o.X * k, o.Y * k, o.X * k + w, o.Y * k + h}, 1, true);
 
   // Shadow and picture together are shrunk back into the master square, centred.
   picture.Assign(target);
+  const float side = static_cast<float>(masterSize);
   ToxRect fit = WholeRect(picture);
-  RectFit(fit, {0, 0, kMaster, kMaster});
-  ResizeCleared(target, kIconMasterSize, kIconMasterSize);
+  RectFit(fit, {0, 0, side, side});
+  ResizeCleared(target, masterSize, masterSize);
   CanvasOf(target).DrawBitmap(picture, WholeRect(picture), fit, 1, false);
 }
 
@@ -152,12 +171,32 @@ void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview) {
 }
 
 void ToxIconImages::Render(const ToxBitmap& picture, const ToxRect& crop,
-                           const ToxIconSettings& settings) {
-  RenderIcon(picture, crop, settings, master_);
-  for (size_t i = 0; i < kIconSizes.size(); ++i) ScaleIcon(master_, kIconSizes[i], sizes_[i]);
+                           const ToxIconSettings& settings, int masterSize) {
+  const auto* known = std::find(kLargeIconSizes.begin(), kLargeIconSizes.end(), masterSize);
+  if (masterSize != kIconMasterSize && known == kLargeIconSizes.end())
+    throw std::out_of_range("not a master size");
+  RenderIcon(picture, crop, settings, master_, masterSize);
+  // Each size is halved at most once or twice from the next larger one, which keeps one
+  // smoothing step from skipping source pixels the way a single 1024 to 16 step would.
+  const ToxBitmap* from = &master_;
+  for (size_t i = 0; i < kLargeIconSizes.size(); ++i) {
+    if (kLargeIconSizes[i] > masterSize) {
+      large_[i].SetSize(1, 1);
+      large_[i].Clear(0);
+      continue;
+    }
+    ScaleIcon(*from, kLargeIconSizes[i], large_[i]);
+    from = &large_[i];
+  }
+  ScaleIcon(*from, kIconMasterSize, sizes_[0]);
+  for (size_t i = 1; i < kIconSizes.size(); ++i) ScaleIcon(sizes_[0], kIconSizes[i], sizes_[i]);
+  master_size_ = masterSize;
 }
 
 const ToxBitmap& ToxIconImages::OfSize(int size) const {
+  if (const auto* large = std::find(kLargeIconSizes.begin(), kLargeIconSizes.end(), size);
+      large != kLargeIconSizes.end() && size <= master_size_)
+    return large_[static_cast<size_t>(large - kLargeIconSizes.begin())];
   const auto* found = std::find(kIconSizes.begin(), kIconSizes.end(), size);
   if (found == kIconSizes.end()) throw std::out_of_range("not an icon size");
   return sizes_[static_cast<size_t>(found - kIconSizes.begin())];

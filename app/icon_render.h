@@ -1,4 +1,5 @@
-// The icon pipeline: the crop of a picture scaled into the 256 master, the stroke and corners,
+// The icon pipeline: the crop of a picture scaled into the master (256, or 512 or 1024 for large
+// icons), the stroke and corners,
 // the drop shadow, and the smaller sizes drawn from the master. It needs a canvas back end
 // (InstallBackend) but no window, so the main form and the command-line tool share it.
 #pragma once
@@ -14,38 +15,48 @@ namespace oxbow {
 inline constexpr int kIconMasterSize = 256;
 // Largest first, as the previews are laid out.
 inline constexpr std::array<int, 6> kIconSizes{256, 128, 64, 48, 32, 16};
+// Sizes only rendered when asked for: the master is then rendered at the largest of them.
+inline constexpr std::array<int, 2> kLargeIconSizes{1024, 512};
 
-// Target becomes the finished 256 × 256 icon of Picture under Crop (picture pixels; it may
-// reach outside the picture, which leaves transparent pixels). Settings are clamped to the
-// ranges of the effect panel. Raises std::logic_error when no canvas back end is installed.
+// Target becomes the finished MasterSize square icon of Picture under Crop (picture pixels; it
+// may reach outside the picture, which leaves transparent pixels). Settings are clamped to the
+// ranges of the effect panel and, being pixels of the 256 image, scaled with MasterSize so every
+// size looks the same. Raises std::logic_error when no canvas back end is installed.
 void RenderIcon(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSettings& settings,
-                ToxBitmap& target);
+                ToxBitmap& target, int masterSize = kIconMasterSize);
 
-// Cuts Target to the cornered rectangle inset by half the stroke width and strokes its outline.
+// Cuts the square Target to the cornered rectangle inset by half the stroke width and strokes
+// its outline; widths and radius are scaled by Target's size over 256.
 void ApplyStrokeAndCorners(ToxBitmap& target, const ToxIconSettings& settings);
 
-// Puts the drop shadow under Target on a canvas enlarged by the shadow's reach, then fits the
-// whole back into 256 × 256, centred.
+// Puts the drop shadow under the square Target on a canvas enlarged by the shadow's reach, then
+// fits the whole back into Target's size, centred; the shadow is scaled like the stroke.
 void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings);
 
 // Preview becomes Icon scaled smoothly to Size × Size.
 void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview);
 
-// The six sizes of one icon, each drawn from the same master.
+// The six sizes of one icon, and the large ones up to the master's size, each drawn from the
+// same master.
 class ToxIconImages {
  public:
   // 1 × 1 transparent images until the first Render.
   ToxIconImages() = default;
 
-  void Render(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSettings& settings);
+  // MasterSize is 256 or one of kLargeIconSizes; raises std::out_of_range otherwise.
+  void Render(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSettings& settings,
+              int masterSize = kIconMasterSize);
 
   const ToxBitmap& Master() const { return master_; }
-  // Size is one of kIconSizes; raises std::out_of_range otherwise.
+  // Size is one of kIconSizes, or of kLargeIconSizes up to the last master size; raises
+  // std::out_of_range otherwise.
   const ToxBitmap& OfSize(int size) const;
 
  private:
   ToxBitmap master_;
+  int master_size_ = kIconMasterSize;
   std::array<ToxBitmap, kIconSizes.size()> sizes_;
+  std::array<ToxBitmap, kLargeIconSizes.size()> large_;
 };
 
 }  // namespace oxbow

@@ -1,8 +1,12 @@
 #include "encoders/ox_icns_encoder.h"
 
+#include <algorithm>
+#include <string>
+
 #include "encoders/ox_atomic_file.h"
 #include "encoders/ox_byte_writer.h"
 #include "encoders/ox_icns_pack.h"
+#include "encoders/ox_icon_error.h"
 #include "encoders/ox_icon_filter.h"
 #include "encoders/ox_icon_pixels.h"
 
@@ -50,9 +54,24 @@ std::vector<uint8_t> MakeIcnsJpeg2000Element(const ToxBitmap& bitmap) {
   return out;
 }
 
+std::vector<uint8_t> MakeIcnsPngElement(const ToxBitmap& bitmap, std::string_view code) {
+  const auto* kind = std::find_if(kIcnsPngKinds.begin(), kIcnsPngKinds.end(),
+                                  [&](const ToxIcnsPngKind& k) { return k.Code == code; });
+  if (kind == kIcnsPngKinds.end())
+    throw ToxIconEncodeError("'" + std::string(code) + "' is not an icns PNG element");
+  const std::vector<uint8_t> png =
+      EncodeWithFilter(*MakeWorkingBitmap(bitmap, kind->PixelSize), "png");
+  std::vector<uint8_t> out;
+  out.reserve(8 + png.size());
+  WriteText(out, code);
+  WriteBigEndian32(out, uint32_t(8 + png.size()));
+  WriteBytes(out, png);
+  return out;
+}
+
 std::vector<uint8_t> EncodeIcns(const ToxBitmap* bitmap16, const ToxBitmap* bitmap32,
                                 const ToxBitmap* bitmap48, const ToxBitmap* bitmap128,
-                                const ToxBitmap* bitmap256) {
+                                const ToxBitmap* bitmap256, std::span<const ToxIcnsPng> png) {
   struct Packed {
     const ToxBitmap* bitmap;
     int size;
@@ -69,6 +88,8 @@ std::vector<uint8_t> EncodeIcns(const ToxBitmap* bitmap16, const ToxBitmap* bitm
       WriteBytes(elements, MakeIcnsRgbElement(*p.bitmap, p.size, p.colourCode, p.maskCode));
   }
   if (bitmap256) WriteBytes(elements, MakeIcnsJpeg2000Element(*bitmap256));
+  for (const ToxIcnsPng& element : png)
+    if (element.Bitmap) WriteBytes(elements, MakeIcnsPngElement(*element.Bitmap, element.Code));
 
   std::vector<uint8_t> out;
   out.reserve(8 + elements.size());

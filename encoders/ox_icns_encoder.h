@@ -1,9 +1,12 @@
-// The icns writer: packed colour planes with 8-bit masks for 16, 32, 48 and 128 pixels and a
-// lossless JPEG 2000 file for 256 pixels.
+// The icns writer: packed colour planes with 8-bit masks for 16, 32, 48 and 128 pixels, a
+// lossless JPEG 2000 file for 256 pixels, and PNG elements for the large and double-density
+// images current systems read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +23,33 @@ std::vector<uint8_t> MakeIcnsRgbElement(const ToxBitmap& bitmap, int size,
 // Raises ToxIconEncodeError when the image filter cannot write it.
 std::vector<uint8_t> MakeIcnsJpeg2000Element(const ToxBitmap& bitmap);
 
-// The complete file; each argument may be null, and its element is then left out.
+// A PNG element: its code and the pixel size of its image (twice the point size for @2x).
+struct ToxIcnsPngKind {
+  std::string_view Code;
+  int PixelSize;
+};
+inline constexpr std::array<ToxIcnsPngKind, 6> kIcnsPngKinds{{{"ic11", 32},   // 16@2x
+                                                              {"ic12", 64},   // 32@2x
+                                                              {"ic13", 256},  // 128@2x
+                                                              {"ic14", 512},  // 256@2x
+                                                              {"ic09", 512},
+                                                              {"ic10", 1024}}};  // 512@2x
+
+// One PNG element for the file.
+struct ToxIcnsPng {
+  std::string_view Code;  // one of kIcnsPngKinds
+  const ToxBitmap* Bitmap;
+};
+
+// The element Code (one of kIcnsPngKinds) holding the bitmap as a PNG file at the kind's pixel
+// size. Raises ToxIconEncodeError for another code or when the image filter cannot write it.
+std::vector<uint8_t> MakeIcnsPngElement(const ToxBitmap& bitmap, std::string_view code);
+
+// The complete file; each argument may be null, and its element is then left out. The PNG
+// elements follow the classic ones in the order given.
 std::vector<uint8_t> EncodeIcns(const ToxBitmap* bitmap16, const ToxBitmap* bitmap32,
                                 const ToxBitmap* bitmap48, const ToxBitmap* bitmap128,
-                                const ToxBitmap* bitmap256);
+                                const ToxBitmap* bitmap256, std::span<const ToxIcnsPng> png = {});
 
 // Replaces FileName with EncodeIcns's bytes; raises ToxIconEncodeError or ToxStreamError and
 // leaves an existing file as it was on failure.

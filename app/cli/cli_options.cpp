@@ -1,5 +1,6 @@
 #include "app/cli/cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -73,14 +74,16 @@ std::vector<std::string_view> Fields(std::string_view text) {
 }
 
 ToxSizeSelection Sizes(std::string_view text) {
-  const ToxSizeSelection known;
   ToxSizeSelection sizes;
-  for (int size : kIconSizes) sizes.Set(size, false);
+  for (int size : kSelectableSizes) sizes.Set(size, false);
   for (std::string_view field : Fields(text)) {
-    const float size = Number("--sizes", field, 16, 256);
+    const float size = Number("--sizes", field, 16, 1024);
     const int whole = static_cast<int>(size);
-    if (size != static_cast<float>(whole) || !known.Includes(whole))
-      Fail("--sizes takes sizes from 256,128,64,48,32,16, not '" + std::string(field) + "'");
+    if (size != static_cast<float>(whole) ||
+        std::find(kSelectableSizes.begin(), kSelectableSizes.end(), whole) ==
+            kSelectableSizes.end())
+      Fail("--sizes takes sizes from 1024,512,256,128,64,48,32,16, not '" + std::string(field) +
+           "'");
     sizes.Set(whole, true);
   }
   return sizes;
@@ -249,8 +252,10 @@ std::string HelpText() {
   return R"(Usage: glyphsmith-cli [OPTION]... PICTURE... -o OUTPUT
 Turn pictures into application icons: icns, ico or PNG.
 
-Each picture is cropped to a square, scaled to a 256 x 256 master, given the
-optional stroke, corners and drop shadow, and scaled down to the smaller sizes.
+Each picture is cropped to a square, scaled to a 256 x 256 master (or to the
+largest of 512 and 1024 asked for, the effects scaled with it so the icon looks
+the same), given the optional stroke, corners and drop shadow, and scaled down
+to the smaller sizes.
 OUTPUT is one of:
   a file ending in .icns, .ico or .png, for one picture: an existing file is
     replaced as a whole, never left half written; its folder must exist; a
@@ -267,10 +272,13 @@ Output:
   -o, --output=PATH        the icon file or folder, or - (required)
   -f, --format=FORMAT      format of icons written into a folder or to the
                            standard output: icns (default), ico or png
-      --sizes=LIST         sizes to include, from 256,128,64,48,32,16 (default
-                           all); icns files hold 16, 32, 48, 128 and 256 (so
-                           --sizes=64 alone is refused for them), and a PNG is
-                           always the 256 image
+      --sizes=LIST         sizes to include, from 1024,512,256,128,64,48,32,16
+                           (default 256 down to 16); icns files hold 16, 32, 48,
+                           128 and 256 (so --sizes=64 alone is refused for
+                           them), and with 512 or 1024 also those two and the
+                           double-density images of 16, 32, 128 and 256 that
+                           current systems read; ico files hold up to 256, and
+                           a PNG is always the 256 image
 Names in a folder (prefix + name + suffix + extension):
       --prefix=TEXT        text before the name
       --suffix=TEXT        text after the name
@@ -311,6 +319,7 @@ written.
 
 Examples:
   glyphsmith-cli photo.jpg -o photo.icns
+  glyphsmith-cli --sizes=1024,512,256,128,32,16 photo.jpg -o photo.icns
   glyphsmith-cli --stroke --shadow logo.png -o logo.ico
   glyphsmith-cli -f png --prefix=icon_ --name=index *.jpg -o icons/
   glyphsmith-cli -f ico - -o - < photo.jpg > photo.ico

@@ -52,9 +52,10 @@ void RefuseOverwritingAPicture(const ToxCliOptions& options) {
 
 void RefuseEmptyIcons(ToxExportFormat format, const ToxSizeSelection& sizes) {
   if (HoldsAnyImage(format, sizes)) return;
-  const std::string why = format == ToxExportFormat::Icns
-                              ? "an icns file holds only the sizes 16, 32, 48, 128 and 256"
-                              : "no size is selected";
+  const std::string why =
+      format == ToxExportFormat::Icns
+          ? "an icns file holds only the sizes 16, 32, 48, 128, 256, 512 and 1024"
+          : "no size is selected";
   throw ToxUsageError(why + ": the icon would hold no image (see --sizes)");
 }
 

@@ -42,7 +42,7 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
                                      ? LoadStandardInputSource(work.Crop)
                                      : LoadIconSource(item.Input, work.Crop);
     RefuseCropOutsidePicture(source, work.Crop);
-    images.Render(*source.Picture, source.Crop, work.Settings);
+    images.Render(*source.Picture, source.Crop, work.Settings, work.Sizes.MasterSize());
     PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
     return std::nullopt;
   } catch (const std::bad_alloc&) {

@@ -98,6 +98,26 @@ TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
   }
 }
 
+// Asking for 1024 renders the master at that size: the icns holds 512 and 1024 pixel images.
+// (The reader's helper opens each side at single density, so 512 is asked for too.)
+TEST(ExportRunner, LargeSizesRenderALargeMaster) {
+  const fs::path out = test::NewFolder("large") / "large.icns";
+  ToxExportWork work;
+  work.Format = ToxExportFormat::Icns;
+  work.Sizes.Set(512, true);
+  work.Sizes.Set(1024, true);
+  ToxIconImages images;
+  const std::optional<std::string> error =
+      ExportOne({test::TestPicture("halves.png"), out}, work, images);
+  ASSERT_FALSE(error) << *error;
+  EXPECT_EQ(images.Master().Width(), 1024);
+  std::vector<int> sides;
+  std::map<int, test::StraightImage> decoded;
+  ASSERT_TRUE(test::ReadIconWithPillow(out, sides, decoded));
+  EXPECT_EQ(sides.back(), 512);  // Pillow names the 1024 image 512@2x
+  EXPECT_EQ(std::count(sides.begin(), sides.end(), 512), 2);
+}
+
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
   const fs::path jpeg = test::TestPicture("red-blue.jpg");  // 2400 × 1200
   const struct {
@@ -242,11 +262,11 @@ const RefusedCase kRefusals[] = {
     {"PictureIsALinkToTheOutput", "link.png -o ./logo.png", 2,
      "the output './logo.png' is the picture 'link.png' itself: name another output file"},
     {"OnlySize64IntoAnIcnsFile", "logo.png --sizes 64 -o icon.icns", 2,
-     "an icns file holds only the sizes 16, 32, 48, 128 and 256: the icon would hold no image "
-     "(see --sizes)"},
+     "an icns file holds only the sizes 16, 32, 48, 128, 256, 512 and 1024: the icon would hold "
+     "no image (see --sizes)"},
     {"OnlySize64IntoAnIcnsFolder", "broken.png logo.png --sizes=64 -o out", 2,
-     "an icns file holds only the sizes 16, 32, 48, 128 and 256: the icon would hold no image "
-     "(see --sizes)"},
+     "an icns file holds only the sizes 16, 32, 48, 128, 256, 512 and 1024: the icon would hold "
+     "no image (see --sizes)"},
     {"FileIntoAMissingFolder", "broken.png -o missing/icon.icns", 3,
      "the folder 'missing' of the output file does not exist: make it first"},
     {"FolderBehindAFile", "broken.png logo.png -o logo.png/sub", 3,

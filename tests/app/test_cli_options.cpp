@@ -22,6 +22,8 @@ TEST(CliOptions, DefaultsAreTheApplications) {
   EXPECT_EQ(o.FolderFormat, ToxExportFormat::Icns);
   EXPECT_FALSE(o.Crop);
   for (int size : kIconSizes) EXPECT_TRUE(o.Sizes.Includes(size));
+  for (int size : kLargeIconSizes) EXPECT_FALSE(o.Sizes.Includes(size));
+  EXPECT_EQ(o.Sizes.MasterSize(), 256);
   EXPECT_FALSE(o.Settings.Shadow);
   EXPECT_FLOAT_EQ(o.Settings.ShadowSoftness, 0.5f);
   EXPECT_FLOAT_EQ(o.Settings.ShadowOpacity, 0.5f);
@@ -98,6 +100,14 @@ TEST(CliOptions, EveryOptionInItsForms) {
   EXPECT_TRUE(Parse({"--stroke", "a", "-o", "b"}).Settings.Stroke);
   EXPECT_TRUE(Parse({"--help"}).Help);
   EXPECT_TRUE(Parse({"--version"}).Version);
+
+  // The large sizes choose the master size; the smaller ones left out stay out.
+  const ToxSizeSelection large = Parse({"--sizes=512,16", "a", "-o", "b"}).Sizes;
+  EXPECT_TRUE(large.Includes(512));
+  EXPECT_FALSE(large.Includes(1024));
+  EXPECT_FALSE(large.Includes(256));
+  EXPECT_EQ(large.MasterSize(), 512);
+  EXPECT_EQ(Parse({"--sizes=512,1024", "a", "-o", "b"}).Sizes.MasterSize(), 1024);
 }
 
 TEST(CliOptions, MistakesNameTheOption) {
@@ -113,6 +123,8 @@ TEST(CliOptions, MistakesNameTheOption) {
       {{"a.png", "-o", "x", "--format=gif"}, "--format must be icns, ico or png"},
       {{"a.png", "-o", "x", "--sizes=256,100"}, "not '100'"},
       {{"a.png", "-o", "x", "--sizes=32.5"}, "not '32.5'"},
+      {{"a.png", "-o", "x", "--sizes=768"}, "not '768'"},
+      {{"a.png", "-o", "x", "--sizes=2048"}, "between 16 and 1024"},
       {{"a.png", "-o", "x", "--sizes="}, "--sizes needs a number"},
       {{"a.png", "-o", "x", "--crop=1,2"}, "--crop needs X,Y,SIZE"},
       {{"a.png", "-o", "x", "--crop=1,2,0"}, "SIZE above 0"},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/icon_export.h"
@@ -86,6 +87,70 @@ TEST_F(IconExport, AFailedWriteRaisesAndKeepsTheOldFile) {
   }
   EXPECT_EQ(test::ReadFileBytes(kept), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Pillow's view of an icns file: each element's nominal "width scale" and the pixel width of
+// the image it decodes, one per line.
+std::vector<std::string> PillowIcnsElements(const fs::path& file) {
+  static constexpr const char* kScript = R"(
+import sys
+from PIL import Image, IcnsImagePlugin
+im = Image.open(sys.argv[1])
+for w, h, scale in sorted(im.info['sizes']):
+    got = im.icns.getimage((w, h, scale))
+    print(w, scale, got.size[0], got.size[1], *got.convert('RGBA').getpixel((w // 2, h // 2)))
+)";
+  std::string output;
+  EXPECT_TRUE(test::RunPythonScript(kScript, test::Quote(file), &output)) << output;
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < output.size();) {
+    const size_t end = output.find('\n', start);
+    lines.push_back(output.substr(start, end - start));
+    start = end == std::string::npos ? output.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST(LargeIcns, PillowReadsEveryElementAtItsNominalSize) {
+  ToxBitmap picture(300, 300);
+  picture.Clear(0xFF2050A0);
+  ToxIconImages icon;
+  ToxSizeSelection sizes;
+  sizes.Set(512, true);
+  sizes.Set(1024, true);
+  icon.Render(picture, {0, 0, 300, 300}, {}, sizes.MasterSize());
+  const fs::path file = test::NewFolder("large_icns") / "large.icns";
+  WriteIconFile(icon, ToxExportFormat::Icns, sizes, file);
+  // Width, scale, decoded width and height, and the middle pixel's straight R G B A.
+  EXPECT_EQ(PillowIcnsElements(file), (std::vector<std::string>{
+                                          "16 1 16 16 160 80 32 255",
+                                          "16 2 32 32 160 80 32 255",
+                                          "32 1 32 32 160 80 32 255",
+                                          "32 2 64 64 160 80 32 255",
+                                          "48 1 48 48 160 80 32 255",
+                                          "128 1 128 128 160 80 32 255",
+                                          "128 2 256 256 160 80 32 255",
+                                          "256 1 256 256 160 80 32 255",
+                                          "256 2 512 512 160 80 32 255",
+                                          "512 1 512 512 160 80 32 255",
+                                          "512 2 1024 1024 160 80 32 255",
+                                      }));
+}
+
+TEST(LargeIcns, WithoutTheLargeSizesTheFileStaysClassic) {
+  ToxBitmap picture(300, 300);
+  picture.Clear(0xFF2050A0);
+  ToxIconImages icon;
+  const ToxSizeSelection sizes;
+  EXPECT_EQ(sizes.MasterSize(), 256);
+  EXPECT_FALSE(sizes.Includes(512));
+  icon.Render(picture, {0, 0, 300, 300}, {}, sizes.MasterSize());
+  const fs::path file = test::NewFolder("classic_icns") / "classic.icns";
+  WriteIconFile(icon, ToxExportFormat::Icns, sizes, file);
+  std::vector<std::string> scales;
+  for (const std::string& line : PillowIcnsElements(file))
+    scales.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+  EXPECT_EQ(scales, (std::vector<std::string>{"16 1", "32 1", "48 1", "128 1", "256 1"}));
 }
 
 }  // namespace

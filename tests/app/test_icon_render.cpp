@@ -228,5 +228,90 @@ TEST(IconImages, EverySizeComesFromTheSameMaster) {
   EXPECT_THROW(images.OfSize(20), std::out_of_range);
 }
 
+// A large master must give the same icon as the 256 one: stroke, corners and shadow scale with
+// it. Each case compares the 256 image drawn from each master pixel by pixel.
+struct LargeMasterCase {
+  const char* name;
+  int masterSize;
+  bool stroke;
+  bool shadow;
+};
+
+class LargeMaster : public testing::TestWithParam<LargeMasterCase> {};
+
+TEST_P(LargeMaster, LooksLikeThe256Master) {
+  const LargeMasterCase& c = GetParam();
+  ToxIconSettings s;
+  s.Stroke = c.stroke;
+  s.StrokeWidth = 10;
+  s.CornerRadius = 40;
+  s.Shadow = c.shadow;
+  s.ShadowDistance = 12;
+  s.ShadowOpacity = 1;
+  const std::unique_ptr<ToxBitmap> picture = TwoHalves(1200, 1200);
+  ToxIconImages small;
+  small.Render(*picture, {0, 0, 1200, 1200}, s);
+  ToxIconImages large;
+  large.Render(*picture, {0, 0, 1200, 1200}, s, c.masterSize);
+  ASSERT_EQ(large.Master().Width(), c.masterSize);
+  for (int size : kLargeIconSizes)
+    if (size <= c.masterSize) EXPECT_EQ(large.OfSize(size).Width(), size);
+
+  const ToxBitmap& a = small.OfSize(256);
+  const ToxBitmap& b = large.OfSize(256);
+  ASSERT_EQ(b.Width(), 256);
+  long total = 0;
+  int worst = 0;
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      for (int ch = 0; ch < 4; ++ch) {
+        const int d = std::abs(Channel(At(a, x, y), ch) - Channel(At(b, x, y), ch));
+        total += d;
+        worst = std::max(worst, d);
+      }
+  // Edges resample differently; an unscaled stroke or shadow moves whole bands of pixels.
+  EXPECT_LT(static_cast<double>(total) / (256.0 * 256 * 4), 1.5);
+  EXPECT_LT(worst, 140);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, LargeMaster,
+                         testing::Values(LargeMasterCase{"Plain512", 512, false, false},
+                                         LargeMasterCase{"Stroke512", 512, true, false},
+                                         LargeMasterCase{"Stroke1024", 1024, true, false},
+                                         LargeMasterCase{"Shadow1024", 1024, false, true},
+                                         LargeMasterCase{"Both1024", 1024, true, true}),
+                         [](const testing::TestParamInfo<LargeMasterCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(IconImages, LargeSizesExistOnlyUpToTheMaster) {
+  ToxIconImages images;
+  images.Render(*TwoHalves(600, 600), {0, 0, 600, 600}, {}, 512);
+  EXPECT_EQ(images.OfSize(512).Width(), 512);
+  EXPECT_THROW(images.OfSize(1024), std::out_of_range);
+  images.Render(*TwoHalves(600, 600), {0, 0, 600, 600}, {});
+  EXPECT_THROW(images.OfSize(512), std::out_of_range);
+  EXPECT_THROW(images.Render(*TwoHalves(60, 60), {0, 0, 60, 60}, {}, 300), std::out_of_range);
+}
+
+// Reducing must round, not truncate: a flat colour keeps its exact value at every size, from
+// the 256 master and from a large one.
+TEST(IconImages, AFlatColourStaysExactlyThatColourAtEverySize) {
+  ToxBitmap picture(700, 700);
+  constexpr uint32_t kFlat = 0xFF2D7BC9;
+  picture.Clear(kFlat);
+  for (int master : {kIconMasterSize, 1024}) {
+    ToxIconImages images;
+    images.Render(picture, {0, 0, 700, 700}, {}, master);
+    for (int size : kIconSizes) {
+      const ToxBitmap& image = images.OfSize(size);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+          ASSERT_EQ(At(image, x, y), kFlat)
+              << "master " << master << ", size " << size << " at " << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace oxbow

@@ -159,5 +159,33 @@ TEST(IcnsEncoder, FailedJpeg2000EncodingRaises) {
   EXPECT_THROW(EncodeIcns(nullptr, nullptr, nullptr, nullptr, b256.get()), ToxIconEncodeError);
 }
 
+// Each PNG element follows the classic ones in the order given and holds a PNG whose header
+// states the kind's pixel size, whatever the bitmap's size.
+TEST(IcnsEncoder, PngElementsHoldTheirPixelSize) {
+  const auto b300 = MakeIconBitmap(300);
+  std::vector<ToxIcnsPng> png;
+  for (const ToxIcnsPngKind& kind : kIcnsPngKinds) png.push_back({kind.Code, b300.get()});
+  const auto b16 = MakeIconBitmap(16);
+  const std::vector<uint8_t> file = EncodeIcns(b16.get(), nullptr, nullptr, nullptr, nullptr, png);
+  const std::vector<Element> elements = Elements(file);
+  ASSERT_EQ(elements.size(), 2 + kIcnsPngKinds.size());
+  const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (size_t i = 0; i < kIcnsPngKinds.size(); ++i) {
+    const Element& e = elements[2 + i];
+    SCOPED_TRACE(e.code);
+    EXPECT_EQ(e.code, kIcnsPngKinds[i].Code);
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), file.begin() + e.at + 8));
+    EXPECT_EQ(Code(file, e.at + 8 + 12), "IHDR");
+    EXPECT_EQ(BigEndian32(file, e.at + 8 + 16), uint32_t(kIcnsPngKinds[i].PixelSize));
+    EXPECT_EQ(BigEndian32(file, e.at + 8 + 20), uint32_t(kIcnsPngKinds[i].PixelSize));
+  }
+}
+
+TEST(IcnsEncoder, UnknownPngElementRaises) {
+  const auto b32 = MakeIconBitmap(32);
+  EXPECT_THROW(MakeIcnsPngElement(*b32, "ic08"), ToxIconEncodeError);
+  EXPECT_THROW(MakeIcnsPngElement(*b32, ""), ToxIconEncodeError);
+}
+
 }  // namespace
 }  // namespace oxbow

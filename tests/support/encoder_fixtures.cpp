@@ -107,13 +107,13 @@ bool ParseImage(const std::string& text, StraightImage& image) {
   return true;
 }
 
-bool RunScript(const char* script, const std::string& arguments, std::string* output) {
+}  // namespace
+
+bool RunPythonScript(const char* script, const std::string& arguments, std::string* output) {
   const fs::path file = ScratchFolder() / "script.py";
   std::ofstream(file) << script;
   return RunCommand(std::string(kPython) + " " + Quote(file) + " " + arguments, output);
 }
-
-}  // namespace
 
 Rgba IconPixel(int size, int x, int y) {
   if (x == 0 && y == 0) return {255, 0, 0, 128};
@@ -188,7 +188,7 @@ bool RunCommand(const std::string& command, std::string* output) {
 bool ReadIconWithPillow(const fs::path& file, std::vector<int>& sizes,
                         std::map<int, StraightImage>& images) {
   const fs::path out = NewFolder("pillow_" + file.filename().string());
-  if (!RunScript(kPillowIconScript, Quote(file) + " " + Quote(out), nullptr)) return false;
+  if (!RunPythonScript(kPillowIconScript, Quote(file) + " " + Quote(out), nullptr)) return false;
   std::ifstream list(out / "sizes.txt");
   sizes.assign(std::istream_iterator<int>(list), std::istream_iterator<int>());
   images.clear();
@@ -201,12 +201,12 @@ bool ReadIconWithPillow(const fs::path& file, std::vector<int>& sizes,
 
 bool ReadPictureWithPillow(const fs::path& file, StraightImage& image) {
   std::string output;
-  return RunScript(kPillowPictureScript, Quote(file), &output) && ParseImage(output, image);
+  return RunPythonScript(kPillowPictureScript, Quote(file), &output) && ParseImage(output, image);
 }
 
 bool ReadWithGdkPixbuf(const fs::path& file, StraightImage& image) {
   std::string output;
-  return RunScript(kGdkPixbufScript, Quote(file), &output) && ParseImage(output, image);
+  return RunPythonScript(kGdkPixbufScript, Quote(file), &output) && ParseImage(output, image);
 }
 
 FailingFilterGuard::FailingFilterGuard() {

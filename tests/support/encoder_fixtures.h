@@ -44,6 +44,10 @@ std::string Quote(const std::filesystem::path& path);
 // Runs Command through the shell; false when it fails. Output collects its standard output.
 bool RunCommand(const std::string& command, std::string* output = nullptr);
 
+// Runs Script with the system's Python, which has Pillow, and Arguments (quoted already).
+bool RunPythonScript(const char* script, const std::string& arguments,
+                     std::string* output = nullptr);
+
 // Pillow's images of an ico or icns file, by side; "sizes" lists what the file announced.
 bool ReadIconWithPillow(const std::filesystem::path& file, std::vector<int>& sizes,
                         std::map<int, StraightImage>& images);
