@@ -254,8 +254,11 @@ TEST_P(LargeMaster, LooksLikeThe256Master) {
   ToxIconImages large;
   large.Render(*picture, {0, 0, 1200, 1200}, s, c.masterSize);
   ASSERT_EQ(large.Master().Width(), c.masterSize);
-  for (int size : kLargeIconSizes)
-    if (size <= c.masterSize) EXPECT_EQ(large.OfSize(size).Width(), size);
+  for (int size : kLargeIconSizes) {
+    if (size <= c.masterSize) {
+      EXPECT_EQ(large.OfSize(size).Width(), size);
+    }
+  }
 
   const ToxBitmap& a = small.OfSize(256);
   const ToxBitmap& b = large.OfSize(256);
