@@ -46,7 +46,7 @@ constexpr const char* kStateNames[] = {"normal", "hovered", "pressed", "focused"
 
 // Every trigger text the animations and effects of Object and its descendants react to.
 void CollectTriggers(const ToxObject& object, std::string& triggers) {
-  for (size_t i = 0; i < object.ChildrenCount(); ++i) {
+  for (int i = 0; i < object.ChildrenCount(); ++i) {
     const ToxObject* child = object.Children(i);
     if (auto* animation = dynamic_cast<const oxbow::ToxAnimation*>(child))
       triggers += animation->Trigger() + ";";
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
   }
   std::vector<Row> plain, hud;
   std::vector<std::string> seen;
-  for (size_t i = 0; i < root->ChildrenCount(); ++i) {
+  for (int i = 0; i < root->ChildrenCount(); ++i) {
     auto* look = dynamic_cast<ToxVisualObject*>(root->Children(i));
     if (!look) continue;  // the brush resource
     std::string lower = look->ResourceName();

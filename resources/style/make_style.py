@@ -46,7 +46,12 @@ class Obj:
     def lines(self, depth):
         pad = "  " * depth
         out = [f"{pad}object : {self.cls}"]
-        out += [f"{pad}  {key} = {value}" for key, value in self.props]
+        for key, value in self.props:
+            first, *rest = str(value).split("\n")
+            out.append(f"{pad}  {key} = {first}")
+            for line in rest:  # collection items, indented under their property
+                line = line.strip()
+                out.append(pad + ("    " if line.startswith(("item", "end")) else "      ") + line)
         for child in self.children:
             out += child.lines(depth + 1)
         out.append(f"{pad}end")
@@ -688,7 +693,7 @@ GROUPS = [
         message_popup(p, "messagepopupstyle"),
         flat_button(p, "toolbuttonstyle", 32, 32, [
             part("ToxImage", "image", "vaCenter", w=20, h=20),
-            text(p, "", padding=(0, 0, 0, 0))]),
+            text(p, "tool", padding=(0, 0, 0, 0), size=10)]),
         flat_button(p, "toolpathbuttonstyle", 32, 32, [part("ToxLayout", "pathowner", "vaClient",
                                                             children=[path(
             "path", "M 0,14 L 0,11 L 9,2 L 12,5 L 3,14 Z M 10,1 L 11,0 L 14,3 L 13,4 Z",

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_layout.h"
+#include "oxbow/drawing/ox_gradient.h"
 #include "oxbow/objects/ox_effect.h"
 #include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_text.h"
@@ -183,13 +185,21 @@ class DefaultStyle : public ::testing::Test {
     delete app_;
     app_ = nullptr;
   }
-  // Other suites of this program give the controls a style of their own.
-  void SetUp() override {
+  // Other suites of this program give the controls a style of their own. Loaded once per suite
+  // (reading it under the sanitizers takes seconds).
+  static void UseTheDefaultStyle() {
+    if (FindRawData(kDefaultStyleResourceName) &&
+        FindRawData(kDefaultStyleResourceName)->data() == DefaultStyleData().data() &&
+        DefaultStyleRoot())
+      return;
     UnloadDefaultStyle();
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
-    SetStyleDiagnostics([this](const std::string& m) { diagnostics_.push_back(m); });
     LoadDefaultStyle();
+  }
+  void SetUp() override {
+    UseTheDefaultStyle();
     ASSERT_NE(DefaultStyleRoot(), nullptr);
+    SetStyleDiagnostics([this](const std::string& m) { diagnostics_.push_back(m); });
   }
   void TearDown() override { SetStyleDiagnostics(nullptr); }
 
@@ -203,9 +213,13 @@ TEST_F(DefaultStyle, RootHoldsEveryLookInOrderAndReadsWithoutASkip) {
   ToxObject* root = DefaultStyleRoot();
   EXPECT_EQ(root->ClassInfo().Name(), "ToxBackground");
   std::vector<std::string> names;
-  for (size_t i = 0; i < root->ChildrenCount(); ++i)
+  for (int i = 0; i < root->ChildrenCount(); ++i)
     names.push_back(root->Children(i)->ResourceName());
   EXPECT_EQ(names, kLookNames);
+
+  // The program's own load reports nothing.
+  UnloadDefaultStyle();
+  LoadDefaultStyle();
   EXPECT_TRUE(diagnostics_.empty()) << diagnostics_.front();
 
   // Read again with a listener of its own: not one property or class is skipped.
@@ -227,7 +241,7 @@ TEST_F(DefaultStyle, GradIsABrushAndTheMessageIconsAreDrawings) {
   for (const char* icon : {"iconconfirmation", "iconinformation", "iconwarning", "iconerror"}) {
     auto* look = dynamic_cast<ToxVisualObject*>(Look(icon));
     ASSERT_NE(look, nullptr) << icon;
-    EXPECT_GT(look->ChildrenCount(), 1u) << icon;
+    EXPECT_GT(look->ChildrenCount(), 1) << icon;
   }
 }
 
@@ -324,29 +338,31 @@ class LookStates : public DefaultStyle {
 TEST_F(LookStates, HoverAndPressAnimateTheButtonBackgroundAndLeavingReturns) {
   ToxVisualObject& look = Show("buttonstyle");
   auto& background = Part<ToxRectangle>(look, "background");
-  const ToxColor normal = background.Fill().Color();
+  // A colour animation of a gradient fill moves its first point.
+  const ToxGradientPoint& top = *background.Fill().Gradient()->Points()->Point(0);
+  const ToxColor normal = top.Color();
   EXPECT_EQ(normal, 0xFF505050u);
 
   ShowLookState(look, state_, "IsMouseOver", true, false);
   PlayFrames(3, 0.033);  // part way
-  const ToxColor between = background.Fill().Color();
+  const ToxColor between = top.Color();
   EXPECT_NE(between, normal);
   PlayFrames(10, 0.033);
-  const ToxColor hovered = background.Fill().Color();
+  const ToxColor hovered = top.Color();
   EXPECT_GT(hovered & 0xFF, between & 0xFF);  // brighter still
 
   ShowLookState(look, state_, "IsPressed", true, true);
-  EXPECT_LT(background.Fill().Color() & 0xFF, normal & 0xFF);  // pressed is darker
+  EXPECT_LT(top.Color() & 0xFF, normal & 0xFF);  // pressed is darker
 
   ShowLookState(look, state_, "IsPressed", false, true);
   ShowLookState(look, state_, "IsMouseOver", false, true);
-  EXPECT_EQ(background.Fill().Color(), normal);
+  EXPECT_EQ(top.Color(), normal);
 }
 
 TEST_F(LookStates, FocusSwitchesTheGlowAndCheckingShowsTheMark) {
   ToxVisualObject& button = Show("buttonstyle");
   ToxEffect* glow = nullptr;
-  for (size_t i = 0; i < button.ChildrenCount(); ++i)
+  for (int i = 0; i < button.ChildrenCount(); ++i)
     if (auto* effect = dynamic_cast<ToxEffect*>(button.Children(i))) glow = effect;
   ASSERT_NE(glow, nullptr);
   EXPECT_FALSE(glow->Enabled());
@@ -366,29 +382,45 @@ TEST_F(LookStates, FocusSwitchesTheGlowAndCheckingShowsTheMark) {
   }
 }
 
-// A style file from disk, as a scene's container reads it: broken ones leave it empty.
+// A style file from disk, as a scene's container reads it: broken ones leave it empty. The
+// texts are made when the test runs, once the classes are registered.
 struct BrokenStyle {
   const char* name;
-  std::string text;
+  std::string (*text)();
 };
 
 void PrintTo(const BrokenStyle& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The whole default style in the text form.
 std::string StyleFileText() {
   const auto data = DefaultStyleData();
   ToxReadOnlyMemoryStream binary(data.data(), data.size());
   std::unique_ptr<ToxObject> root(CreateObjectFromBinStream(nullptr, binary));
+  if (!root) throw std::runtime_error("the default style cannot be read");
   ToxMemoryStream text;
   root->SaveToStream(text);
   return std::string(text.Bytes().begin(), text.Bytes().end());
 }
 
-std::string MillionLines() {
+std::string CutInTheMiddle() {
+  return StyleFileText().substr(0, 40000);
+}
+
+std::string MissingFinalEnd() {
+  const std::string text = StyleFileText();
+  return text.substr(0, text.rfind("end"));
+}
+
+std::string GarbageAfterAProperty() {
+  return "object : ToxBackground\n  Width = = }{\nend\n";
+}
+
+std::string AMillionLinesNeverClosed() {
   std::string text = "object : ToxBackground\n";
   for (int i = 0; i < 1000000; ++i) text += "  Width = 1\n";
-  return text;  // never closed
+  return text;
 }
 
 class BrokenStyleFile : public DefaultStyle, public ::testing::WithParamInterface<BrokenStyle> {};
@@ -396,7 +428,7 @@ class BrokenStyleFile : public DefaultStyle, public ::testing::WithParamInterfac
 TEST_P(BrokenStyleFile, LeavesTheContainerEmptyAndReportsIt) {
   ToxResources resources(nullptr);
   ToxWideStringList lines;
-  lines.SetTextStr(Utf8ToUtf16(GetParam().text));
+  lines.SetTextStr(Utf8ToUtf16(GetParam().text()));
   resources.SetResource(lines);
   EXPECT_EQ(resources.Root(), nullptr);
   EXPECT_FALSE(diagnostics_.empty());
@@ -404,11 +436,10 @@ TEST_P(BrokenStyleFile, LeavesTheContainerEmptyAndReportsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenStyleFile,
-    ::testing::Values(
-        BrokenStyle{"CutInTheMiddle", StyleFileText().substr(0, 40000)},
-        BrokenStyle{"MissingFinalEnd", StyleFileText().substr(0, StyleFileText().rfind("end"))},
-        BrokenStyle{"GarbageAfterAProperty", "object : ToxBackground\n  Width = = }{\nend\n"},
-        BrokenStyle{"AMillionLinesNeverClosed", MillionLines()}),
+    ::testing::Values(BrokenStyle{"CutInTheMiddle", CutInTheMiddle},
+                      BrokenStyle{"MissingFinalEnd", MissingFinalEnd},
+                      BrokenStyle{"GarbageAfterAProperty", GarbageAfterAProperty},
+                      BrokenStyle{"AMillionLinesNeverClosed", AMillionLinesNeverClosed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DefaultStyle, SavedAsTextTheStyleReadsBackWhole) {
@@ -417,7 +448,7 @@ TEST_F(DefaultStyle, SavedAsTextTheStyleReadsBackWhole) {
   lines.SetTextStr(Utf8ToUtf16(StyleFileText()));
   resources.SetResource(lines);
   ASSERT_NE(resources.Root(), nullptr);
-  EXPECT_EQ(resources.Root()->ChildrenCount(), kLookNames.size());
+  EXPECT_EQ(resources.Root()->ChildrenCount(), static_cast<int>(kLookNames.size()));
   EXPECT_TRUE(diagnostics_.empty());
 }
 
