@@ -15,6 +15,7 @@
 #include "oxbow/ani/ox_animation.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_layout.h"
 #include "oxbow/objects/ox_effect.h"
 #include "oxbow/scene/ox_bitmap_scene.h"
 #include "oxbow/scene/ox_default_style.h"
@@ -79,8 +80,11 @@ QImage DrawState(const ToxVisualObject& look, State state) {
   const int width = static_cast<int>(look.Width());
   const int height = static_cast<int>(look.Height());
   oxbow::ToxBitmapScene scene(width + 2 * kMargin, height + 2 * kMargin);
+  // Inside a root as in a control, where the look's own effects are painted.
+  auto* holder = new oxbow::ToxLayout(nullptr);
+  scene.AddRootObject(holder);
   auto* clone = static_cast<ToxVisualObject*>(const_cast<ToxVisualObject&>(look).Clone(nullptr));
-  scene.AddRootObject(clone);
+  holder->AddObject(clone);
   clone->SetBounds(kMargin, kMargin, width, height);
   oxbow::ToxLookState instance(nullptr);
   switch (state) {

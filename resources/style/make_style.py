@@ -22,7 +22,7 @@ HUD = dict(
     top="#40FFFFFF", bottom="#18FFFFFF", stroke="#50FFFFFF", hover="#60FFFFFF",
     pressed="#10FFFFFF", text="#FFF4F6F8", dim="#FFA8B0B8", accent="#FF4DA8FF",
     field="#50000000", field_stroke="#40FFFFFF", field_hover="#60000000",
-    panel="#C8181C22", panel_stroke="#30FFFFFF", window="#E0181C22",
+    panel="#C8181C22", panel_stroke="#30FFFFFF", window="#B8181C22",
     groove="#40000000", thumb="#50FFFFFF", thumb_hover="#80FFFFFF", thumb_pressed="#A0FFFFFF",
     select="#804DA8FF", item_hover="#18FFFFFF", glyph="#FFD8DEE4",
     selection_brush="#704DA8FF", shadow="#D0000000")
@@ -304,10 +304,10 @@ def track(pal, name, vertical, thickness=16, length=120, thumb_len=40, inset=4):
     return look(name, w, h, [groove, thumb_stand_in(pal, tw, th, inset)])
 
 
-def scroll_bar_stand_in(pal, name, vertical, thickness=16, visible=True):
+def scroll_bar_stand_in(pal, name, vertical, thickness=16, visible=True, padding=None):
     align = "vaRight" if vertical else "vaBottom"
     size = {"w": thickness} if vertical else {"h": thickness}
-    return part("ToxLayout", name, align, visible=visible, children=[
+    return part("ToxLayout", name, align, visible=visible, padding=padding, children=[
         part("ToxRectangle", None, "vaClient", shape_props(pal["groove"], None)),
         part("ToxRectangle", None, "vaClient",
              shape_props(pal["thumb"], None, thickness / 2 - 4),
@@ -393,8 +393,8 @@ def memo(pal, name):
 
 
 def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path"):
-    arrow = path(arrow_part, CHEVRON_DOWN, None, pal["glyph"], 1.5, align="vaRight", w=8, h=4,
-                 padding=(0, 9, 7, 9))
+    arrow = path(arrow_part, CHEVRON_DOWN, None, pal["glyph"], 1.5, align="vaRight", w=8,
+                 padding=(0, (h - 4) / 2, 8, (h - 4) / 2))
     return button(pal, name, caption, w, h, extra=[arrow],
                   text_props=dict(padding=(6, 2, 20, 2), halign="oxTextAlignNear"))
 
@@ -464,15 +464,15 @@ def bar(pal, name, h, top_line, grip=False, caption=None):
         kids.append(text(pal, caption, padding=(8, 0, 8, 0), halign="oxTextAlignNear",
                          color=pal["dim"]))
     if grip:
-        kids.append(part("ToxLayout", "sizegrip", "vaRight", w=h, children=[grip_drawing(pal)]))
+        kids.append(part("ToxLayout", "sizegrip", "vaRight", w=16, padding=(0, h - 16, 0, 0),
+                         children=[grip_drawing(pal)]))
     return look(name, 200, h, kids)
 
 
 def grip_drawing(pal):
     dots = "".join(f"M {x},{y} L {x + 2},{y} L {x + 2},{y + 2} L {x},{y + 2} Z "
                    for x, y in ((8, 0), (4, 4), (8, 4), (0, 8), (4, 8), (8, 8)))
-    return path("grip", dots.strip(), pal["dim"], w=10, h=10, align="vaBottomRight",
-                padding=(0, 0, 3, 3))
+    return path("grip", dots.strip(), pal["dim"], w=10, h=10, align=None, pos=(3, 3))
 
 
 def size_grip(pal, name):
@@ -484,8 +484,8 @@ def scroll_box(pal, name, framed=False):
     if framed:
         kids.append(part("ToxRectangle", "background", "vaContents",
                          shape_props("#FF2A2A2A", pal["field_stroke"], 2)))
-    kids += [scroll_bar_stand_in(pal, "vscrollbar", True),
-             scroll_bar_stand_in(pal, "hscrollbar", False),
+    kids += [scroll_bar_stand_in(pal, "hscrollbar", False),
+             scroll_bar_stand_in(pal, "vscrollbar", True),
              scroll_bar_stand_in(pal, "vsmallscrollbar", True, 8, visible=False),
              scroll_bar_stand_in(pal, "hsmallscrollbar", False, 8, visible=False),
              content((1, 1, 1, 1) if framed else None)]
@@ -494,16 +494,11 @@ def scroll_box(pal, name, framed=False):
 
 def group_box(pal, name):
     return look(name, 200, 120, [
+        text(pal, "group", align="vaTop", h=18, padding=(4, 0, 4, 2), halign="oxTextAlignNear",
+             color=pal["dim"], bold=True),
         part("ToxRectangle", "background", "vaClient",
-             shape_props(pal["item_hover"], pal["panel_stroke"] if pal is HUD else "#FF4A4A4A",
-                         4), padding=(0, 8, 0, 0)),
-        part("ToxLayout", None, "vaTop", h=17, children=[
-            part("ToxRectangle", None, None,
-                 shape_props(pal["window"] if pal is HUD else PLAIN["window"], None, 3), w=72,
-                 h=17, pos=(8, 0)),
-            text(pal, "group", align=None, w=64, h=17, pos=(12, 0), padding=None,
-                 halign="oxTextAlignNear", color=pal["dim"])]),
-        content((6, 20, 6, 6))])
+             shape_props("#10FFFFFF", pal["panel_stroke"] if pal is HUD else "#FF555555", 4)),
+        content((6, 22, 6, 6))])
 
 
 def expander(pal, name):
@@ -539,7 +534,7 @@ def window(pal, name):
             path(None, CROSS, None, pal["text"], 1.2, w=5, h=5)])])
     return look(name, 300, 200, [
         part("ToxRectangle", "shadow", "vaContents",
-             solid(pal["window"]) + solid(None, "Stroke") + [("xRadius", 8), ("yRadius", 8)],
+             solid("#40000000") + solid(None, "Stroke") + [("xRadius", 8), ("yRadius", 8)],
              [shadow("0.8", 4, "0.5")]),
         part("ToxRectangle", "back", "vaContents",
              solid(pal["window"]) + solid(None, "Stroke") + [("xRadius", 8), ("yRadius", 8)]),
@@ -548,8 +543,9 @@ def window(pal, name):
                                                                   ("yRadius", 8)]),
         caption,
         text(pal, "window", "text", "vaTop", padding=(24, 1, 24, 0), h=21, size=11, bold=True),
-        part("ToxLayout", "sizegrip", "vaBottomRight", w=16, h=16, children=[grip_drawing(pal)]),
-        content((1, 22, 1, 1))])
+        part("ToxLayout", None, "vaBottom", h=16, children=[
+            part("ToxLayout", "sizegrip", "vaRight", w=16, children=[grip_drawing(pal)])]),
+        content((1, 22, 1, 0))])
 
 
 def message_popup(pal, name):
@@ -715,7 +711,7 @@ GROUPS = [
                bg_props=[("Corners", "[oxCornerTopLeft, oxCornerBottomRight]")]),
         button(p, "bitmapbuttonstyle", w=73, h=60, extra=[
             part("ToxImage", "image", "vaTop", h=32, padding=(0, 6, 0, 0))],
-            text_props=dict(padding=(5, 36, 5, 2))),
+            text_props=dict(padding=(5, 0, 5, 4))),
         button(p, "pathbuttonstyle", text_props=False, extra=[
             part("ToxLayout", "pathowner", "vaClient", padding=(6, 5, 6, 5), children=[
                 path("path", "M 0,6 L 5,11 L 14,0", None, p["text"], 2, w=14, h=11)])]),
