@@ -32,7 +32,7 @@ constexpr char kUsage[] =
 
 constexpr int kCell = 150;       // widest and tallest a state is drawn
 constexpr int kMargin = 8;       // room for glows around a look
-constexpr int kNameWidth = 190;  // the column of look names
+constexpr int kNameWidth = 210;  // the column of look names
 constexpr int kHeaderHeight = 30;
 constexpr int kRowGap = 10;
 
@@ -66,7 +66,7 @@ const char* OnFlag(const ToxObject& look) {
   return nullptr;
 }
 
-// Looks that are pictures rather than controls have no disabled state.
+// Looks that are pictures rather than controls have no states.
 bool IsPicture(const std::string& name) {
   return name.rfind("icon", 0) == 0 || name == "backgroundstyle";
 }
@@ -76,7 +76,7 @@ bool IsPicture(const std::string& name) {
 QImage DrawState(const ToxVisualObject& look, State state) {
   const char* on_flag = OnFlag(look);
   if (state == State::On && !on_flag) return {};
-  if (state == State::Disabled && IsPicture(look.ResourceName())) return {};
+  if (state != State::Normal && IsPicture(look.ResourceName())) return {};
   const int width = static_cast<int>(look.Width());
   const int height = static_cast<int>(look.Height());
   oxbow::ToxBitmapScene scene(width + 2 * kMargin, height + 2 * kMargin);
