@@ -52,6 +52,7 @@ void ToxComponent::InsertComponent(ToxComponent* component) {
   if (component->owner_ == this) return;
   if (component->owner_) component->owner_->RemoveComponent(component);
   components_.push_back(component);
+  ++components_version_;
   component->owner_ = this;
   Notification(component, ToxOperation::Insert);
 }
@@ -62,7 +63,10 @@ void ToxComponent::RemoveComponent(ToxComponent* component) {
   Notification(component, ToxOperation::Remove);
   // Notification may have changed the list; look the component up again.
   it = std::find(components_.begin(), components_.end(), component);
-  if (it != components_.end()) components_.erase(it);
+  if (it != components_.end()) {
+    components_.erase(it);
+    ++components_version_;
+  }
   component->owner_ = nullptr;
 }
 
@@ -100,10 +104,13 @@ void ToxComponent::RemoveNotifyLink(ToxComponent* component) {
 
 void ToxComponent::Notification(ToxComponent* component, ToxOperation operation) {
   if (operation == ToxOperation::Remove && component) RemoveFreeNotification(component);
-  // Copy: a handler may insert or remove components.
+  // Copy: a handler may insert or remove components. Only then must each one be looked up
+  // again, which would otherwise make loading a large tree cubic.
   std::vector<ToxComponent*> owned = components_;
+  const uint64_t version = components_version_;
   for (ToxComponent* c : owned)
-    if (std::find(components_.begin(), components_.end(), c) != components_.end())
+    if (components_version_ == version ||
+        std::find(components_.begin(), components_.end(), c) != components_.end())
       c->Notification(component, operation);
 }
 
@@ -118,6 +125,7 @@ void ToxComponent::DestroyComponents() {
   while (!components_.empty()) {
     ToxComponent* c = components_.back();
     components_.pop_back();
+    ++components_version_;
     c->owner_ = nullptr;
     delete c;
   }

@@ -91,6 +91,7 @@ class ToxComponent : public ToxPersistent {
   int64_t tag_ = 0;
   unsigned state_ = 0;
   std::vector<ToxComponent*> components_;     // owned
+  uint64_t components_version_ = 0;           // counts changes of components_
   std::vector<ToxComponent*> free_notifies_;  // not owned; linked both ways
 };
 

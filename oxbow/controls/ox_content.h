@@ -11,6 +11,8 @@ class ToxContent : public ToxVisualObject {
 
   using ToxVisualObject::ToxVisualObject;
 
+  // Its stored children stream as children of the content's parent.
+  bool IsContent() const override { return true; }
   void Realign() override;
 
  private:

@@ -120,7 +120,9 @@ void ToxControl::InstallLook(ToxObject* look) {
   auto* visual = static_cast<ToxVisualObject*>(look);
   visual->SetAlign(vaContents);
   visual->SetDesignHide(false);
+  installing_look_ = true;
   AddObject(look);
+  installing_look_ = false;
   look->SendToBack();
   MarkAsLook(*look);
   resource_link_.Reset(look);

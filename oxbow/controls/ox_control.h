@@ -62,6 +62,11 @@ class ToxControl : public ToxVisualObject {
   // Parts found in the look are dropped (FreeStyle) before the look dies with the children.
   void DeleteChildren() override;
 
+ protected:
+  // True while the look is being added: containers that pass their children on to an inner
+  // content keep the look for themselves.
+  bool InstallingLook() const { return installing_look_; }
+
  private:
   // The look to clone: Resource in every style source, then the default names.
   ToxObject* FindLook() const;
@@ -75,6 +80,7 @@ class ToxControl : public ToxVisualObject {
   std::string resource_;
   ToxWeakRef<ToxObject> resource_link_;  // a child; freed with the children or when replaced
   bool need_resource_ = true;
+  bool installing_look_ = false;
   ToxControl* binding_source_ = nullptr;   // not owned; cleared by its free notification
   std::vector<ToxControl*> binding_list_;  // not owned; each leaves as it dies
 };
