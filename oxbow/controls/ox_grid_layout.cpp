@@ -40,6 +40,16 @@ void ToxGridLayout::SetOrientation(ToxOrientation value) {
   Realign();
 }
 
+void ToxGridLayout::AddObject(ToxObject* child) {
+  ToxVisualObject::AddObject(child);
+  if (child->IsVisual() && child->Parent() == this) Realign();
+}
+
+void ToxGridLayout::RemoveObject(ToxObject* child) {
+  ToxVisualObject::RemoveObject(child);
+  if (child->IsVisual()) Realign();
+}
+
 void ToxGridLayout::Realign() {
   if (in_grid_realign_ || IsLoading() || IsDestroying()) return;
   ToxFlagScope guard(in_grid_realign_);

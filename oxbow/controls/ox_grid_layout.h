@@ -20,6 +20,9 @@ class ToxGridLayout : public ToxVisualObject {
   void SetOrientation(ToxOrientation value);
 
   void Realign() override;
+  // Every visual child takes a cell, whatever its Align: the cells are dealt out again.
+  void AddObject(ToxObject* child) override;
+  void RemoveObject(ToxObject* child) override;
 
  private:
   float item_width_ = 64;

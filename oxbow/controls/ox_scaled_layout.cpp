@@ -21,6 +21,14 @@ const ToxClassInfo& ToxScaledLayout::StaticClass() {
 ToxScaledLayout::ToxScaledLayout(ToxComponent* owner)
     : ToxVisualObject(owner), original_width_(Width()), original_height_(Height()) {}
 
+float ToxScaledLayout::OriginalWidth() const {
+  return Designing() ? std::max(Width(), 1.0f) : original_width_;
+}
+
+float ToxScaledLayout::OriginalHeight() const {
+  return Designing() ? std::max(Height(), 1.0f) : original_height_;
+}
+
 void ToxScaledLayout::SetOriginalWidth(float value) {
   value = std::max(value, 1.0f);
   if (value == original_width_) return;
@@ -37,8 +45,8 @@ void ToxScaledLayout::SetOriginalHeight(float value) {
 
 ToxMatrix ToxScaledLayout::ChildrenMatrix() {
   ToxMatrix m = IdentityMatrix;
-  m.m11 = Width() / original_width_;
-  m.m22 = Height() / original_height_;
+  m.m11 = Width() / OriginalWidth();
+  m.m22 = Height() / OriginalHeight();
   return m;
 }
 

@@ -13,10 +13,11 @@ class ToxScaledLayout : public ToxVisualObject {
   // The original size is the size at creation.
   explicit ToxScaledLayout(ToxComponent* owner);
 
-  float OriginalWidth() const { return original_width_; }
+  // In a designer, the current size.
+  float OriginalWidth() const;
   // At least 1.
   void SetOriginalWidth(float value);
-  float OriginalHeight() const { return original_height_; }
+  float OriginalHeight() const;
   void SetOriginalHeight(float value);
 
   // Width / OriginalWidth and Height / OriginalHeight.
