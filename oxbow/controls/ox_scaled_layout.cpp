@@ -57,28 +57,9 @@ void ToxScaledLayout::RefreshChildrenTransform() {
   Repaint();
 }
 
-void ToxScaledLayout::FollowSizeWhileDesigning() {
-  if (!Designing()) return;
-  original_width_ = std::max(Width(), 1.0f);
-  original_height_ = std::max(Height(), 1.0f);
-}
-
-void ToxScaledLayout::SetWidth(float value) {
-  if (value == Width()) return;
-  ToxVisualObject::SetWidth(value);
-  FollowSizeWhileDesigning();
-  RefreshChildrenTransform();
-}
-
-void ToxScaledLayout::SetHeight(float value) {
-  if (value == Height()) return;
-  ToxVisualObject::SetHeight(value);
-  FollowSizeWhileDesigning();
-  RefreshChildrenTransform();
-}
-
+// Every size change reaches here: through SetWidth and SetHeight (with children) or through
+// a new matrix, which invalidates the children's matrices anyway.
 void ToxScaledLayout::Realign() {
-  FollowSizeWhileDesigning();
   RefreshChildrenTransform();
   ToxVisualObject::Realign();
 }

@@ -22,8 +22,6 @@ class ToxScaledLayout : public ToxVisualObject {
 
   // Width / OriginalWidth and Height / OriginalHeight.
   ToxMatrix ChildrenMatrix() override;
-  void SetWidth(float value) override;
-  void SetHeight(float value) override;
   void Realign() override;
   // Nothing at run time; a dashed outline for a designer.
   void Paint() override;
@@ -31,8 +29,6 @@ class ToxScaledLayout : public ToxVisualObject {
  private:
   // The children's absolute matrices are stale after a change of either size.
   void RefreshChildrenTransform();
-  // In a designer the original size is the current one.
-  void FollowSizeWhileDesigning();
 
   float original_width_;
   float original_height_;
