@@ -18,13 +18,14 @@ fail() {
 LSAN_OPTIONS="suppressions=$(dirname "$0")/../../scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
   QT_QPA_PLATFORM=xcb "$oxview" "$scene" 2>"$work/viewer.err" &
 viewer_pid=$!
-window=$(timeout 10 xdotool search --sync --name "^$(basename "$scene")\$" | head -1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$scene")\$" | head -1)
 [ -n "$window" ] || fail "the window did not appear"
 
 # The close button sits at the left of the caption, its middle about (10,10).
 xdotool mousemove --window "$window" 10 10
 xdotool click 1
-for _ in $(seq 50); do
+# A sanitizer build checks for leaks on the way out, which takes a while.
+for _ in $(seq 200); do
   kill -0 "$viewer_pid" 2>/dev/null || break
   sleep 0.1
 done
