@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "control_input_scene.h"
+#include "oxbow/classes/ox_stream.h"
+#include "oxbow/classes/ox_text_form.h"
 #include "oxbow/controls/ox_grid_layout.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_scaled_layout.h"
@@ -119,6 +121,30 @@ TEST_F(ControlInputScene, GridLayoutDealsTheCellsAgainWhenItsSettingsOrChildrenC
   EXPECT_EQ(second->Height(), 30);
   delete first;
   EXPECT_EQ(second->Position().X(), 0);
+}
+
+TEST_F(ControlInputScene, GridLayoutReadFromAStreamPlacesItsChildrenOnceLoaded) {
+  const std::string form =
+      "object Grid: ToxGridLayout\n"
+      "  Width = 130\n"
+      "  Height = 200\n"
+      "  ItemWidth = 60\n"
+      "  object A: ToxLayout\n  end\n"
+      "  object B: ToxLayout\n  end\n"
+      "  object C: ToxLayout\n  end\n"
+      "end\n";
+  ToxMemoryStream text(std::vector<uint8_t>(form.begin(), form.end()));
+  ToxMemoryStream binary;
+  ObjectTextToBinary(text, binary);
+  binary.SetPosition(0);
+  ToxObject* grid = CreateObjectFromBinStream(nullptr, binary);
+  ASSERT_NE(grid, nullptr);
+  grid->SetParent(root_);
+  ASSERT_EQ(grid->ChildrenCount(), 3);
+  const auto& c = static_cast<ToxVisualObject&>(*grid->Children(2));
+  EXPECT_EQ(c.Position().X(), 0);
+  EXPECT_EQ(c.Position().Y(), 64);
+  EXPECT_EQ(c.Width(), 60);
 }
 
 // A 20 × 20 red square at (10, 10) in a layout designed at 100 × 100.
