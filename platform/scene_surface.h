@@ -131,6 +131,8 @@ class ISceneSurface {
   virtual void StartWindowResize() = 0;
   // Where the scene paints nothing, the window shows what lies behind it.
   virtual void SetSeeThrough(bool value) = 0;
+  // Closes the window that shows the scene (a close button of the scene asked for it).
+  virtual void CloseWindow() = 0;
 
  protected:
   ~ISceneSurface() = default;

@@ -133,6 +133,10 @@ void SceneWidget::StartWindowResize() {
   window_drag_start_ = QRect(window()->pos(), window()->size());
 }
 
+void SceneWidget::CloseWindow() {
+  window()->close();
+}
+
 void SceneWidget::SetSeeThrough(bool value) {
   QWidget* top = window();
   if (top->testAttribute(Qt::WA_TranslucentBackground) == value) return;

@@ -28,6 +28,8 @@ class SceneWidget : public QWidget, public ISceneSurface {
   void StartWindowMove() override;
   void StartWindowResize() override;
   void SetSeeThrough(bool value) override;
+  // Closes the top-level window this widget is part of.
+  void CloseWindow() override;
 
  protected:
   bool event(QEvent* event) override;

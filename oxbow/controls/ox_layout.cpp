@@ -2,6 +2,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/objects/ox_design_outline.h"
 
 namespace oxbow {
 
@@ -16,6 +17,10 @@ const ToxClassInfo& ToxLayout::StaticClass() {
 
 ToxLayout::ToxLayout(ToxComponent* owner) : ToxVisualObject(owner) {
   SetHitTest(false);
+}
+
+void ToxLayout::Paint() {
+  if (ToxCanvas* canvas = Canvas()) DrawDesignOutline(*this, *canvas, AbsoluteOpacity());
 }
 
 const ToxClassInfo& ToxSplitLayout::StaticClass() {

@@ -1,5 +1,6 @@
 // ToxLayout: an invisible container whose children place themselves by their alignment; the
-// root of most looks. Not hit-testable, so presses reach the control it belongs to.
+// root of most looks. Not hit-testable, so presses reach the control it belongs to. A designer
+// sees it as a dashed outline.
 #pragma once
 
 #include "oxbow/scene/ox_visual_object.h"
@@ -10,6 +11,8 @@ class ToxLayout : public ToxVisualObject {
   OX_CLASS(ToxLayout, ToxVisualObject)
 
   explicit ToxLayout(ToxComponent* owner);
+
+  void Paint() override;
 };
 
 // The same, for the panes of a splitter.

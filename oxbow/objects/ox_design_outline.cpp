@@ -4,7 +4,7 @@
 
 namespace oxbow {
 
-void DrawDesignOutline(const ToxVisualObject& object, ToxCanvas& canvas) {
+void DrawDesignOutline(const ToxVisualObject& object, ToxCanvas& canvas, float opacity) {
   const IoxScene* scene = object.Scene();
   if (!scene || !scene->IsDesigning() || object.Locked()) return;
   ToxCanvasSaveGuard saved(canvas);
@@ -13,7 +13,7 @@ void DrawDesignOutline(const ToxVisualObject& object, ToxCanvas& canvas) {
   canvas.SetStrokeThickness(1);
   canvas.SetStrokeDash(oxDashDash);
   ToxRect r = object.LocalRect();
-  canvas.DrawRect(InflateRect(r, -0.5f, -0.5f), 0, 0, AllCorners, 1);
+  canvas.DrawRect(InflateRect(r, -0.5f, -0.5f), 0, 0, AllCorners, opacity);
 }
 
 }  // namespace oxbow

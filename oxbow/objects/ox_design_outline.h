@@ -6,7 +6,8 @@
 
 namespace oxbow {
 
-// Draws the frame on Canvas when Object's scene is being designed and Object is not locked.
-void DrawDesignOutline(const ToxVisualObject& object, ToxCanvas& canvas);
+// Draws the frame on Canvas at Opacity when Object's scene is being designed and Object is not
+// locked.
+void DrawDesignOutline(const ToxVisualObject& object, ToxCanvas& canvas, float opacity = 1);
 
 }  // namespace oxbow

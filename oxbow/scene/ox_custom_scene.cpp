@@ -125,6 +125,11 @@ ToxPoint ToxCustomScene::LocalToScreen(ToxPoint p) const {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+void ToxCustomScene::CloseForm() {
+  if (const auto on_close_form = OnCloseForm) return on_close_form();
+  if (surface_) surface_->CloseWindow();
+}
+
 void ToxCustomScene::BeginWindowMove() {
   window_moving_ = true;
   if (surface_) surface_->StartWindowMove();

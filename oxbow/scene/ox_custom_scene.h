@@ -53,6 +53,10 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   // The form showing the scene ends its modal loop with the result (Escape gives
   // kModalResultCancel).
   std::function<void(int)> OnModalResult;
+  // Closes the window showing the scene: OnCloseForm when set (the form that owns the scene
+  // decides), else the surface. Close buttons call it.
+  void CloseForm();
+  std::function<void()> OnCloseForm;
 
   // The object under the pointer, as the last move found it.
   ToxVisualObject* Hovered() const;

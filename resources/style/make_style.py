@@ -464,9 +464,24 @@ def bar(pal, name, h, top_line, grip=False, caption=None):
         kids.append(text(pal, caption, padding=(8, 0, 8, 0), halign="oxTextAlignNear",
                          color=pal["dim"]))
     if grip:
-        kids.append(part("ToxLayout", "sizegrip", "vaRight", w=16, padding=(0, h - 16, 0, 0),
-                         children=[grip_drawing(pal)]))
+        kids.append(grip_part(pal, padding=(0, h - 16, 0, 0)))
     return look(name, 200, h, kids)
+
+
+def grip_part(pal, padding=None):
+    """The "sizegrip" part: a size grip control that takes presses and draws its own look."""
+    grip = part("ToxHudSizeGrip" if pal is HUD else "ToxSizeGrip", "sizegrip", "vaRight", w=16,
+                padding=padding)
+    grip.props = [(k, v) for k, v in grip.props if k != "HitTest"]
+    return grip
+
+
+def close_part(pal):
+    """The "close" part: a close button that takes presses and draws its own look."""
+    close = part("ToxHudCloseButton" if pal is HUD else "ToxCloseButton", "close", "vaRight",
+                 w=14, padding=(3, 2.5, 3, 2.5))
+    close.props = [(k, v) for k, v in close.props if k != "HitTest"]
+    return close
 
 
 def grip_drawing(pal):
@@ -528,10 +543,8 @@ def window(pal, name):
              gradient("#30FFFFFF", "#08FFFFFF") + solid(None, "Stroke") +
              [("xRadius", 7), ("yRadius", 7),
               ("Corners", "[oxCornerTopLeft, oxCornerTopRight]")]),
-        part("ToxLayout", "close", "vaRight", w=20, children=[
-            part("ToxEllipse", None, "vaCenter", solid("#40FFFFFF") + solid(None, "Stroke"),
-                 w=12, h=12),
-            path(None, CROSS, None, pal["text"], 1.2, w=5, h=5)])])
+        close_part(pal),
+        text(pal, "window", "text", "vaClient", padding=(6, 0, 6, 0), size=11, bold=True)])
     return look(name, 300, 200, [
         part("ToxRectangle", "shadow", "vaContents",
              solid("#40000000") + solid(None, "Stroke") + [("xRadius", 8), ("yRadius", 8)],
@@ -542,9 +555,7 @@ def window(pal, name):
              solid(None) + solid(pal["panel_stroke"], "Stroke") + [("xRadius", 8),
                                                                   ("yRadius", 8)]),
         caption,
-        text(pal, "window", "text", "vaTop", padding=(24, 1, 24, 0), h=21, size=11, bold=True),
-        part("ToxLayout", None, "vaBottom", h=16, children=[
-            part("ToxLayout", "sizegrip", "vaRight", w=16, children=[grip_drawing(pal)])]),
+        part("ToxLayout", None, "vaBottom", h=16, children=[grip_part(pal)]),
         content((1, 22, 1, 0))])
 
 

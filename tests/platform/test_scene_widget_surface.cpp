@@ -1,5 +1,5 @@
 // What the scene asks of its widget: painting its buffer, repaints, capture, cursors, focus,
-// screen points, window moves and resizes, and a see-through window.
+// screen points, window moves and resizes, a see-through window and closing the window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -140,6 +140,16 @@ TEST_F(SceneWidgetSurfaceTest, SeeThroughIsAPropertyOfTheTopLevelWindow) {
   widget->SetSeeThrough(false);
   EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
   EXPECT_FALSE(window.testAttribute(Qt::WA_NoSystemBackground));
+}
+
+TEST_F(SceneWidgetSurfaceTest, ClosingClosesTheTopLevelWindowItSitsIn) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* widget = new SceneWidget;
+  layout->addWidget(widget);
+  ShowAndSettle(window);
+  widget->CloseWindow();
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(SceneWidgetSurfaceTest, AWindowOnTheScreenAlreadyIsMadeAgainWithAnAlphaChannel) {

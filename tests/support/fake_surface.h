@@ -36,6 +36,7 @@ class FakeSurface : public platform::ISceneSurface {
   void StartWindowMove() override { ++window_moves; }
   void StartWindowResize() override { ++window_resizes; }
   void SetSeeThrough(bool value) override { see_through.push_back(value); }
+  void CloseWindow() override { ++window_closes; }
 
   bool Captured() const { return !captures.empty() && captures.back(); }
 
@@ -49,6 +50,7 @@ class FakeSurface : public platform::ISceneSurface {
   int focus_requests = 0;
   int window_moves = 0;
   int window_resizes = 0;
+  int window_closes = 0;
   std::vector<bool> see_through;
 };
 
