@@ -9,6 +9,9 @@
 #include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_scroll_bar.h"
+#include "oxbow/controls/ox_thumb.h"
+#include "oxbow/controls/ox_track.h"
 #include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_default_style.h"
@@ -26,6 +29,12 @@ void InitializeControls() {
     RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
     RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});
     RegisterObjects("Popup", {&ToxPopup::StaticClass(), &ToxMessagePopup::StaticClass()});
+    // Tracks, scroll bars and value controls.
+    RegisterClass(ToxThumb::StaticClass());
+    RegisterObjects("Controls", {&ToxTrack::StaticClass(), &ToxScrollBar::StaticClass(),
+                                 &ToxSmallScrollBar::StaticClass(), &ToxTrackBar::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudTrack::StaticClass(), &ToxHudTrackBar::StaticClass(),
+                            &ToxHudScrollBar::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }
