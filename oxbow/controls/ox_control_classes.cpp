@@ -4,12 +4,17 @@
 
 #include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_raw_data.h"
+#include "oxbow/controls/ox_angle_button.h"
+#include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_background.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_default_style_data.h"
+#include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_progress_bar.h"
 #include "oxbow/controls/ox_scroll_bar.h"
+#include "oxbow/controls/ox_splitter.h"
 #include "oxbow/controls/ox_thumb.h"
 #include "oxbow/controls/ox_track.h"
 #include "oxbow/objects/ox_effect_classes.h"
@@ -31,10 +36,13 @@ void InitializeControls() {
     RegisterObjects("Popup", {&ToxPopup::StaticClass(), &ToxMessagePopup::StaticClass()});
     // Tracks, scroll bars and value controls.
     RegisterClass(ToxThumb::StaticClass());
-    RegisterObjects("Controls", {&ToxTrack::StaticClass(), &ToxScrollBar::StaticClass(),
-                                 &ToxSmallScrollBar::StaticClass(), &ToxTrackBar::StaticClass()});
-    RegisterObjects("HUD", {&ToxHudTrack::StaticClass(), &ToxHudTrackBar::StaticClass(),
-                            &ToxHudScrollBar::StaticClass()});
+    RegisterObjects("Controls", {&ToxImageControl::StaticClass(), &ToxProgressBar::StaticClass(),
+                                 &ToxTrack::StaticClass(), &ToxScrollBar::StaticClass(),
+                                 &ToxSmallScrollBar::StaticClass(), &ToxAniIndicator::StaticClass(),
+                                 &ToxTrackBar::StaticClass(), &ToxSplitter::StaticClass()});
+    RegisterObjects("Buttons", {&ToxAngleButton::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudAngleButton::StaticClass(), &ToxHudTrack::StaticClass(),
+                            &ToxHudTrackBar::StaticClass(), &ToxHudScrollBar::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }
