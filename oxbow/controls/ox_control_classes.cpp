@@ -1,21 +1,30 @@
+
 #include "oxbow/controls/ox_control_classes.h"
 
 #include <mutex>
 
 #include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_raw_data.h"
+#include "oxbow/controls/ox_angle_button.h"
+#include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_background.h"
 #include "oxbow/controls/ox_bars.h"
 #include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_grid_layout.h"
+#include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_panels.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_progress_bar.h"
 #include "oxbow/controls/ox_scaled_layout.h"
+#include "oxbow/controls/ox_scroll_bar.h"
 #include "oxbow/controls/ox_size_grip_control.h"
+#include "oxbow/controls/ox_splitter.h"
+#include "oxbow/controls/ox_thumb.h"
+#include "oxbow/controls/ox_track.h"
 #include "oxbow/controls/ox_window.h"
 #include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
@@ -46,6 +55,15 @@ void InitializeControls() {
                             &ToxHudLabel::StaticClass(), &ToxHudGroupBox::StaticClass(),
                             &ToxHudCloseButton::StaticClass(), &ToxHudStatusBar::StaticClass(),
                             &ToxHudSizeGrip::StaticClass()});
+    // Tracks, scroll bars and value controls.
+    RegisterClass(ToxThumb::StaticClass());
+    RegisterObjects("Controls", {&ToxImageControl::StaticClass(), &ToxProgressBar::StaticClass(),
+                                 &ToxTrack::StaticClass(), &ToxScrollBar::StaticClass(),
+                                 &ToxSmallScrollBar::StaticClass(), &ToxAniIndicator::StaticClass(),
+                                 &ToxTrackBar::StaticClass(), &ToxSplitter::StaticClass()});
+    RegisterObjects("Buttons", {&ToxAngleButton::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudAngleButton::StaticClass(), &ToxHudTrack::StaticClass(),
+                            &ToxHudTrackBar::StaticClass(), &ToxHudScrollBar::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

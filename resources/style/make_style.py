@@ -288,11 +288,20 @@ def thumb(pal, name, w, h, inset):
              padding=inset)])
 
 
-def thumb_stand_in(pal, w, h, inset, pos=(0, 0)):
-    """Where a thumb control goes, drawn like the thumb's own look."""
-    return part("ToxLayout", "thumb", None, w=w, h=h, pos=pos, children=[
-        part("ToxRectangle", None, "vaClient",
-             shape_props(pal["thumb"], None, min(w, h) / 2 - inset), padding=inset)])
+def control_part(cls, name, align=None, props=(), children=(), **kw):
+    """A control inside a look: it takes the pointer itself, unlike the other parts."""
+    obj = part(cls, name, align, props, children, **kw)
+    obj.props = [(k, "True" if k == "HitTest" else v) for k, v in obj.props]
+    return obj
+
+
+def thumb_stand_in(pal, w, h, inset, pos=(0, 0), visible=True):
+    """The thumb a track moves: a ToxThumb drawn like the thumb looks."""
+    return control_part("ToxThumb", "thumb", w=w, h=h, pos=pos, visible=visible, children=[
+        part("ToxRectangle", "background", "vaClient",
+             shape_props(pal["thumb"], None, min(w, h) / 2 - inset),
+             press_anims(pal["thumb"], pal["thumb_hover"], pal["thumb_pressed"]),
+             padding=inset)])
 
 
 def track(pal, name, vertical, thickness=16, length=120, thumb_len=40, inset=4):
@@ -316,7 +325,6 @@ def scroll_bar_stand_in(pal, name, vertical, thickness=16, visible=True, padding
 
 def scroll_bar(pal, name, thickness=16, length=150, buttons=True):
     kids = [part("ToxRectangle", "background", "vaContents", shape_props(pal["groove"], None))]
-    prefix = "hud" if pal is HUD else ""
     for direction, align, shown in (("left", "vaLeft", True), ("right", "vaRight", True),
                                     ("top", "vaTop", False), ("bottom", "vaBottom", False)):
         if not buttons:
@@ -324,25 +332,29 @@ def scroll_bar(pal, name, thickness=16, length=150, buttons=True):
         size = {"w": thickness} if align in ("vaLeft", "vaRight") else {"h": thickness}
         kids.append(part("ToxLayout", f"{direction}button", align, visible=shown, children=[
             path("path", ARROWS[direction], pal["glyph"], w=7, h=7)], **size))
-    inset = 4 if thickness > 10 else 2
-    kids.append(part("ToxLayout", "htrack", "vaClient", children=[
-        thumb_stand_in(pal, 40, thickness, inset, (10, 0))]))
-    kids.append(part("ToxLayout", "vtrack", "vaClient", visible=False))
-    del prefix
+    # The tracks take their looks by name: "scrollbarhtrackstyle", "smallscrollbarvtrackstyle"...
+    prefix = name[:-len("style")]
+    track_class = "ToxHudTrack" if pal is HUD else "ToxTrack"
+    kids.append(control_part(track_class, "htrack", "vaClient",
+                             [("Resource", q(prefix + "htrackstyle"))]))
+    kids.append(control_part(track_class, "vtrack", "vaClient",
+                             [("Resource", q(prefix + "vtrackstyle"))], visible=False))
     return look(name, length, thickness, kids)
 
 
 def track_bar(pal, name):
-    thumb_look = part("ToxLayout", "thumb", None, w=12, h=20, pos=(50, 0), children=[
-        part("ToxRoundRect", "background", "vaClient",
-             shape_props(pal["top"], pal["stroke"], fill_bottom=pal["bottom"]))])
-    htrack = part("ToxLayout", "htrack", "vaClient", children=[
-        part("ToxRectangle", None, "vaClient", shape_props(pal["groove"], pal["stroke"], 2),
-             padding=(0, 8, 0, 8)),
-        part("ToxRectangle", "fill", None, shape_props(pal["accent"], None, 2), w=54, h=4,
-             pos=(0, 8)),
-        thumb_look])
-    vtrack = part("ToxLayout", "vtrack", "vaClient", visible=False)
+    def groove(vertical):
+        return part("ToxRectangle", None, "vaClient", shape_props(pal["groove"], pal["stroke"], 2),
+                    padding=(8, 0, 8, 0) if vertical else (0, 8, 0, 8))
+
+    def knob(w, h, pos, visible=True):
+        return control_part("ToxThumb", "thumb", w=w, h=h, pos=pos, visible=visible, children=[
+            part("ToxRoundRect", "background", "vaClient",
+                 shape_props(pal["top"], pal["stroke"], fill_bottom=pal["bottom"]),
+                 press_anims(pal["top"], pal["hover"], pal["pressed"]))])
+    htrack = part("ToxLayout", "htrack", "vaClient", children=[groove(False), knob(12, 20, (50, 0))])
+    vtrack = part("ToxLayout", "vtrack", "vaClient", visible=False,
+                  children=[groove(True), knob(20, 12, (0, 50))])
     return look(name, 120, 20, [htrack, vtrack, glow(pal)])
 
 
@@ -591,7 +603,7 @@ def tab_item(pal, name):
 
 def progress_bar(pal, name):
     return look(name, 150, 10, [
-        part("ToxRectangle", "background", "vaContents", shape_props(pal["groove"], None, 5)),
+        part("ToxRectangle", "track", "vaContents", shape_props(pal["groove"], None, 5)),
         part("ToxRectangle", "hindicator", "vaLeft",
              shape_props(pal["accent"], None, 5, fill_bottom=pal["accent"][:3] + "C07010"
                          if pal is PLAIN else "#FF2F7FD0"), w=90),
