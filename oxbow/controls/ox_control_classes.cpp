@@ -21,6 +21,7 @@
 #include "oxbow/controls/ox_progress_bar.h"
 #include "oxbow/controls/ox_scaled_layout.h"
 #include "oxbow/controls/ox_scroll_bar.h"
+#include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/controls/ox_size_grip_control.h"
 #include "oxbow/controls/ox_splitter.h"
 #include "oxbow/controls/ox_thumb.h"
@@ -64,6 +65,11 @@ void InitializeControls() {
     RegisterObjects("Buttons", {&ToxAngleButton::StaticClass()});
     RegisterObjects("HUD", {&ToxHudAngleButton::StaticClass(), &ToxHudTrack::StaticClass(),
                             &ToxHudTrackBar::StaticClass(), &ToxHudScrollBar::StaticClass()});
+    // Scroll boxes.
+    RegisterClass(ToxScrollContent::StaticClass());
+    RegisterObjects("Controls",
+                    {&ToxScrollBox::StaticClass(), &ToxVertScrollBox::StaticClass(),
+                     &ToxFramedScrollBox::StaticClass(), &ToxFramedVertScrollBox::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

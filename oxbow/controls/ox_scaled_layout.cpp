@@ -4,6 +4,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/objects/ox_design_outline.h"
 
 namespace oxbow {
@@ -43,6 +44,12 @@ void ToxScaledLayout::SetOriginalHeight(float value) {
   RefreshChildrenTransform();
 }
 
+// Children are laid out at the reference size and drawn scaled, so aligned children grow with
+// the layout once, not twice.
+ToxPoint ToxScaledLayout::AlignSize() const {
+  return {OriginalWidth(), OriginalHeight()};
+}
+
 ToxMatrix ToxScaledLayout::ChildrenMatrix() {
   ToxMatrix m = IdentityMatrix;
   m.m11 = Width() / OriginalWidth();
@@ -61,6 +68,10 @@ void ToxScaledLayout::RefreshChildrenTransform() {
 // a new matrix, which invalidates the children's matrices anyway.
 void ToxScaledLayout::Realign() {
   RefreshChildrenTransform();
+  // Many children changing inside an updating scroll box are laid out once, at its EndUpdate.
+  if (!Designing())
+    for (ToxVisualObject* p = VisualParent(); p; p = p->VisualParent())
+      if (auto* box = dynamic_cast<ToxScrollBox*>(p); box && box->IsUpdating()) return;
   ToxVisualObject::Realign();
 }
 

@@ -22,6 +22,7 @@ class ToxScaledLayout : public ToxVisualObject {
 
   // Width / OriginalWidth and Height / OriginalHeight.
   ToxMatrix ChildrenMatrix() override;
+  ToxPoint AlignSize() const override;
   void Realign() override;
   // Nothing at run time; a dashed outline for a designer.
   void Paint() override;

@@ -111,7 +111,8 @@ void ToxVisualObject::Realign() {
       any_aligned = true;
   if (!any_aligned) return;
 
-  ToxRect r = margins_.PaddingRect({0, 0, width_, height_});
+  const ToxPoint size = AlignSize();
+  ToxRect r = margins_.PaddingRect({0, 0, size.X, size.Y});
   for (ToxAlign kind : kPlacementOrder)
     for (ToxVisualObject* child : CollectAligned(kind)) PlaceChild(*child, kind, r);
 

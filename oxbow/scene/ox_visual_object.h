@@ -206,6 +206,9 @@ class ToxVisualObject : public ToxObject {
   virtual ToxRect UpdateRect();
   virtual ToxRect BoundsRect() const { return {0, 0, width_, height_}; }
   virtual ToxRect ParentedRect() const;
+  // The size aligned children are laid out in: the object's own size, unless its children are
+  // drawn scaled.
+  virtual ToxPoint AlignSize() const { return {width_, height_}; }
   virtual ToxRect ClipRect() const { return {0, 0, width_, height_}; }
   virtual ToxRect EffectsRect();
   virtual bool AbsoluteEnabled();

@@ -313,14 +313,14 @@ def track(pal, name, vertical, thickness=16, length=120, thumb_len=40, inset=4):
     return look(name, w, h, [groove, thumb_stand_in(pal, tw, th, inset)])
 
 
-def scroll_bar_stand_in(pal, name, vertical, thickness=16, visible=True, padding=None):
+def scroll_bar_part(pal, name, vertical, thickness=16, visible=True, padding=None):
+    """A scroll bar inside a look: a real bar control that takes its own look by class name."""
     align = "vaRight" if vertical else "vaBottom"
     size = {"w": thickness} if vertical else {"h": thickness}
-    return part("ToxLayout", name, align, visible=visible, padding=padding, children=[
-        part("ToxRectangle", None, "vaClient", shape_props(pal["groove"], None)),
-        part("ToxRectangle", None, "vaClient",
-             shape_props(pal["thumb"], None, thickness / 2 - 4),
-             padding=(4, 4, 4, 40) if vertical else (4, 4, 40, 4))], **size)
+    cls = ("ToxSmallScrollBar" if thickness <= 8 else
+           "ToxHudScrollBar" if pal is HUD else "ToxScrollBar")
+    props = [("Orientation", "oxVertical")] if vertical else []
+    return control_part(cls, name, align, props, visible=visible, padding=padding, **size)
 
 
 def scroll_bar(pal, name, thickness=16, length=150, buttons=True):
@@ -400,8 +400,8 @@ def number_box(pal, name):
 
 def memo(pal, name):
     return text_box(pal, name, 200, 100, extra=[
-        scroll_bar_stand_in(pal, "vscrollbar", True),
-        scroll_bar_stand_in(pal, "hscrollbar", False, visible=False)])
+        scroll_bar_part(pal, "vscrollbar", True),
+        scroll_bar_part(pal, "hscrollbar", False, visible=False)])
 
 
 def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path"):
@@ -433,8 +433,8 @@ def list_box(pal, name, w=150, h=180, shadowed=False, frame_radius=2):
               shape_props(pal["field"] if pal is HUD else "#FF2A2A2A", pal["field_stroke"],
                           frame_radius), [shadow()] if shadowed else [])
     return look(name, w, h, [
-        bg, scroll_bar_stand_in(pal, "vscrollbar", True, 12),
-        scroll_bar_stand_in(pal, "hscrollbar", False, 12, visible=False),
+        bg, scroll_bar_part(pal, "vscrollbar", True, 12),
+        scroll_bar_part(pal, "hscrollbar", False, 12, visible=False),
         brush("selection", pal["select"]), content((2, 2, 2, 2)), glow(pal)])
 
 
@@ -511,10 +511,10 @@ def scroll_box(pal, name, framed=False):
     if framed:
         kids.append(part("ToxRectangle", "background", "vaContents",
                          shape_props("#FF2A2A2A", pal["field_stroke"], 2)))
-    kids += [scroll_bar_stand_in(pal, "hscrollbar", False),
-             scroll_bar_stand_in(pal, "vscrollbar", True),
-             scroll_bar_stand_in(pal, "vsmallscrollbar", True, 8, visible=False),
-             scroll_bar_stand_in(pal, "hsmallscrollbar", False, 8, visible=False),
+    kids += [scroll_bar_part(pal, "hscrollbar", False),
+             scroll_bar_part(pal, "vscrollbar", True),
+             scroll_bar_part(pal, "vsmallscrollbar", True, 8, visible=False),
+             scroll_bar_part(pal, "hsmallscrollbar", False, 8, visible=False),
              content((1, 1, 1, 1) if framed else None)]
     return look(name, 150, 150, kids)
 

@@ -182,6 +182,16 @@ TEST_F(ScaledLayout, ShownTwiceAsWideDrawsItsChildrenTwiceAsWide) {
   EXPECT_EQ(scene_.ObjectByPoint(58, 20), layout.Children(0));
 }
 
+TEST_F(ScaledLayout, AlignedChildrenAreLaidOutAtTheOriginalSizeAndScaledOnce) {
+  auto& layout = AddDesigned();
+  auto& square = static_cast<ToxVisualObject&>(*layout.Children(0));
+  square.SetAlign(vaRight);
+  layout.SetWidth(200);
+  EXPECT_EQ(square.Position().X(), 80) << "placed in the 100 wide original";
+  EXPECT_TRUE(RedAt(195, 50));
+  EXPECT_FALSE(RedAt(155, 50));
+}
+
 TEST_F(ScaledLayout, ANewOriginalSizeRescalesAtOnce) {
   auto& layout = AddDesigned();
   layout.SetOriginalWidth(50);
