@@ -464,7 +464,7 @@ def panel(pal, name, w=120, h=80, radius=3):
                                   shape_props(pal["panel"], pal["panel_stroke"], radius))])
 
 
-def bar(pal, name, h, top_line, grip=False, caption=None):
+def bar(pal, name, h, top_line, grip=False):
     kids = [part("ToxRectangle", "background", "vaContents",
                  shape_props(pal["panel"], None) if pal is HUD else
                  shape_props("#FF3C3C3C", None, fill_bottom="#FF2E2E2E")),
@@ -472,9 +472,6 @@ def bar(pal, name, h, top_line, grip=False, caption=None):
                  solid(None) + solid(pal["panel_stroke"] if pal is HUD else "#FF1C1C1C",
                                      "Stroke") +
                  [("Sides", "[oxSideTop]" if top_line else "[oxSideBottom]")])]
-    if caption:
-        kids.append(text(pal, caption, padding=(8, 0, 8, 0), halign="oxTextAlignNear",
-                         color=pal["dim"]))
     if grip:
         kids.append(grip_part(pal, padding=(0, h - 16, 0, 0)))
     return look(name, 200, h, kids)
@@ -719,7 +716,7 @@ GROUPS = [
             p["glyph"], w=14, h=14)])]),
         look("backgroundstyle", 200, 150, [part("ToxRectangle", "background", "vaContents",
                                                 shape_props(p["window"], None))]),
-        panel(p, "panelstyle"), bar(p, "statusbarstyle", 22, True, True, "status"),
+        panel(p, "panelstyle"), bar(p, "statusbarstyle", 22, True, True),
         bar(p, "toolbarstyle", 36, False),
         check_box(p, "expandercheckboxstyle", "", 14, 16, 16),
         expander(p, "expanderstyle"), group_box(p, "groupboxstyle"),
@@ -785,7 +782,7 @@ GROUPS = [
         popup_box(p, "hudcomboboxstyle", "combobox"),
         list_box(p, "hudcombolistboxstyle", 150, 120, True),
         track(p, "hudtrackstyle", False, 16, 120, 24, 4), tab_control(p, "hudtabcontrolstyle"),
-        tab_item(p, "hudtabitemstyle"), bar(p, "hudstatusbarstyle", 22, True, True, "status"),
+        tab_item(p, "hudtabitemstyle"), bar(p, "hudstatusbarstyle", 22, True, True),
         panel(p, "hudpanelstyle", radius=6), list_box(p, "hudlistboxstyle"),
         list_item(p, "hudlistboxitemstyle")], HUD),
     ("07-extras.txt", lambda p: [drop_target(HUD, "droptargetstyle", "drop files")] + ICONS,
