@@ -5,10 +5,21 @@
 #include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_raw_data.h"
 #include "oxbow/controls/ox_background.h"
+#include "oxbow/controls/ox_bitmap_button.h"
+#include "oxbow/controls/ox_bitmap_state_button.h"
+#include "oxbow/controls/ox_button.h"
+#include "oxbow/controls/ox_check_box.h"
+#include "oxbow/controls/ox_color_button.h"
 #include "oxbow/controls/ox_content.h"
+#include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
+#include "oxbow/controls/ox_hud_buttons.h"
 #include "oxbow/controls/ox_layout.h"
+#include "oxbow/controls/ox_path_button.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_popup_button.h"
+#include "oxbow/controls/ox_radio_button.h"
+#include "oxbow/controls/ox_speed_button.h"
 #include "oxbow/objects/ox_effect_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_default_style.h"
@@ -26,6 +37,21 @@ void InitializeControls() {
     RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
     RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});
     RegisterObjects("Popup", {&ToxPopup::StaticClass(), &ToxMessagePopup::StaticClass()});
+    // Buttons and toggles.
+    RegisterObjects("Buttons",
+                    {&ToxButton::StaticClass(), &ToxRoundButton::StaticClass(),
+                     &ToxCircleButton::StaticClass(), &ToxBitmapButton::StaticClass(),
+                     &ToxPathButton::StaticClass(), &ToxSpeedButton::StaticClass(),
+                     &ToxCornerButton::StaticClass(), &ToxColorButton::StaticClass(),
+                     &ToxBitmapStateButton::StaticClass(), &ToxPopupButton::StaticClass()});
+    RegisterObjects("Tool and Status",
+                    {&ToxToolButton::StaticClass(), &ToxToolPathButton::StaticClass()});
+    RegisterObjects("Boxes", {&ToxCheckBox::StaticClass(), &ToxPathCheckBox::StaticClass(),
+                              &ToxRadioButton::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudButton::StaticClass(), &ToxHudSpeedButton::StaticClass(),
+                            &ToxHudCheckBox::StaticClass(), &ToxHudRadioButton::StaticClass(),
+                            &ToxHudRoundButton::StaticClass(), &ToxHudCornerButton::StaticClass(),
+                            &ToxHudCircleButton::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }
