@@ -83,7 +83,8 @@ void ToxCustomButton::MouseUp(ToxMouseButton button, ToxShiftState shift, float 
   if (pressing_) {
     StopRepeating();
     pressing_ = false;
-    if (!stays_pressed_) {
+    // Off the button it popped up already.
+    if (!stays_pressed_ && is_pressed_) {
       is_pressed_ = false;
       PressedChanged();
       if (!self) return;
