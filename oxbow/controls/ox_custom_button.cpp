@@ -13,12 +13,13 @@ const ToxClassInfo& ToxCustomButton::StaticClass() {
   static const auto info = ToxClassBuilder<B>()
                                .Boolean("CanFocused", &B::CanFocused, &B::SetCanFocused)
                                .Default(true)
+                               // Streams before IsPressed, which only it lets in.
+                               .Boolean("StaysPressed", &B::StaysPressed, &B::SetStaysPressed)
+                               .Default(false)
                                .Boolean("IsPressed", &B::IsPressed, &B::SetIsPressed)
                                .Default(false)
                                .Integer("ModalResult", &B::ModalResult, &B::SetModalResult)
                                .Default(int64_t{0})
-                               .Boolean("StaysPressed", &B::StaysPressed, &B::SetStaysPressed)
-                               .Default(false)
                                .Boolean("RepeatClick", &B::RepeatClick, &B::SetRepeatClick)
                                .Default(false)
                                .Build();

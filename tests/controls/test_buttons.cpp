@@ -22,6 +22,7 @@
 #include "oxbow/objects/ox_path_shape.h"
 #include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_text.h"
+#include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "trigger_log.h"
 
@@ -116,6 +117,13 @@ TEST_F(Buttons, StaysPressedTogglesOnEveryClickAndIgnoresDragging) {
   button.SetIsPressed(true);
   EXPECT_TRUE(button.IsPressed());
   EXPECT_EQ(log.States("IsPressed"), std::vector<bool>{true});
+
+  // A copy read from the stream is pressed as well.
+  std::unique_ptr<ToxObject> copy(button.Clone(nullptr));
+  auto* copied = dynamic_cast<ToxButton*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->StaysPressed());
+  EXPECT_TRUE(copied->IsPressed());
 }
 
 // Plays a held button's repeat timer as the event loop would, a millisecond at a time: a tick
@@ -585,6 +593,42 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"ToxHudCheckBox", {"background", "checkmark", "text"}, kHudText},
         LookCase{"ToxHudRadioButton", {"background", "checkmark", "text"}, kHudText}),
     [](const auto& info) { return std::string(info.param.class_name); });
+
+// Buttons and check boxes inside other controls' looks are the real controls, never focused.
+struct InnerControlCase {
+  const char* look;
+  const char* part;
+  const char* class_name;
+};
+
+void PrintTo(const InnerControlCase& c, std::ostream* os) {
+  *os << c.look << "." << c.part;
+}
+
+class InnerControls : public Buttons, public ::testing::WithParamInterface<InnerControlCase> {};
+
+TEST_P(InnerControls, AreRealControlsThatTakeNoFocus) {
+  LoadDefaultStyle();
+  ASSERT_NE(DefaultStyleRoot(), nullptr);
+  ToxObject* look = DefaultStyleRoot()->FindResource(GetParam().look);
+  ASSERT_NE(look, nullptr);
+  auto* part = dynamic_cast<ToxControl*>(look->FindResource(GetParam().part));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->ClassInfo().Name(), GetParam().class_name);
+  EXPECT_FALSE(part->CanFocused());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, InnerControls,
+    ::testing::Values(InnerControlCase{"expanderstyle", "checkbox", "ToxCheckBox"},
+                      InnerControlCase{"listboxitemstyle", "check", "ToxCheckBox"},
+                      InnerControlCase{"hudlistboxitemstyle", "check", "ToxCheckBox"},
+                      InnerControlCase{"spinboxstyle", "minusbutton", "ToxCircleButton"},
+                      InnerControlCase{"spinboxstyle", "plusbutton", "ToxCircleButton"},
+                      InnerControlCase{"hudspinboxstyle", "plusbutton", "ToxCircleButton"}),
+    [](const auto& info) {
+      return std::string(info.param.look) + "_" + std::string(info.param.part);
+    });
 
 }  // namespace
 }  // namespace oxbow
