@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control_input_scene.h"
+#include "oxbow/classes/ox_property_path.h"
 #include "oxbow/classes/ox_timer.h"
 #include "oxbow/controls/ox_bitmap_button.h"
 #include "oxbow/controls/ox_bitmap_state_button.h"
@@ -593,6 +594,48 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"ToxHudCheckBox", {"background", "checkmark", "text"}, kHudText},
         LookCase{"ToxHudRadioButton", {"background", "checkmark", "text"}, kHudText}),
     [](const auto& info) { return std::string(info.param.class_name); });
+
+class LookAnimations : public Buttons, public ::testing::WithParamInterface<const char*> {
+ protected:
+  static std::string BackgroundColor(ToxControl& control) {
+    ToxValue value;
+    auto* background = dynamic_cast<ToxVisualObject*>(control.FindResource("background"));
+    if (!background || !GetPropertyValue(*background, "Fill.Color", value)) return "none";
+    return std::get<std::string>(value);
+  }
+};
+
+// What the look shows follows the control: hovering, pressing and leaving each move the
+// background's colour, and leaving brings back the colour it had at rest.
+TEST_P(LookAnimations, HoverPressAndLeaveMoveTheBackground) {
+  auto* control = dynamic_cast<ToxControl*>(FindClass(GetParam())->Create(nullptr));
+  ASSERT_NE(control, nullptr);
+  control->SetParent(root_);
+  control->SetBounds(20, 30, 80, 22);
+  control->ApplyResource();
+  PlayFor(0.5);
+  const std::string rest = BackgroundColor(*control);
+  ASSERT_NE(rest, "none");
+  MoveTo(kOnButton);
+  PlayFor(0.5);
+  const std::string hovered = BackgroundColor(*control);
+  EXPECT_NE(hovered, rest);
+  Press(kOnButton);
+  PlayFor(0.5);
+  EXPECT_NE(BackgroundColor(*control), hovered);
+  DragTo(kOffButton);
+  Release(kOffButton);
+  MoveTo(kOffButton);
+  PlayFor(0.5);
+  EXPECT_EQ(BackgroundColor(*control), rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, LookAnimations,
+                         ::testing::Values("ToxButton", "ToxSpeedButton", "ToxPathButton",
+                                           "ToxToolButton", "ToxColorButton", "ToxPopupButton",
+                                           "ToxCheckBox", "ToxRadioButton", "ToxHudButton",
+                                           "ToxHudCheckBox"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Buttons and check boxes inside other controls' looks are the real controls, never focused.
 struct InnerControlCase {
