@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "fake_surface.h"
 #include "oxbow/ani/ox_ani_thread.h"
@@ -28,6 +29,9 @@ class ControlInputScene : public ::testing::Test {
     InstallBackend();
     InitializeControls();
     SetAnimationClock([] { return ControlClock(); });
+    // Ahead of the frames other suites of the program played on their clocks.
+    if (TAniThread* thread = AniThread())
+      ControlClock() = std::max(ControlClock(), thread->StartTime() + thread->CurrentTime() + 1);
     if (!QGuiApplication::instance()) {
       if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
       static int argc = 1;

@@ -302,6 +302,9 @@ class LookStates : public DefaultStyle {
   static void SetUpTestSuite() {
     DefaultStyle::SetUpTestSuite();
     SetAnimationClock([] { return TestClock(); });
+    // Ahead of the frames other suites of the program played on their clocks.
+    if (TAniThread* thread = AniThread())
+      TestClock() = std::max(TestClock(), thread->StartTime() + thread->CurrentTime() + 1);
   }
   static void TearDownTestSuite() {
     SetAnimationClock(nullptr);
