@@ -11,9 +11,12 @@
 #include "oxbow/ani/ox_ani_thread.h"
 #include "oxbow/ani/ox_animation_clock.h"
 #include "oxbow/backend/ox_backend.h"
+#include "oxbow/classes/ox_raw_data.h"
 #include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_default_style.h"
 
 namespace oxbow::testing {
 
@@ -28,6 +31,12 @@ class ControlInputScene : public ::testing::Test {
   static void SetUpTestSuite() {
     InstallBackend();
     InitializeControls();
+    // Other suites of the program register styles of their own.
+    if (const auto style = FindRawData(kDefaultStyleResourceName);
+        !style || style->data() != DefaultStyleData().data()) {
+      UnloadDefaultStyle();
+      RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
+    }
     SetAnimationClock([] { return ControlClock(); });
     // Ahead of the frames other suites of the program played on their clocks.
     if (TAniThread* thread = AniThread())
