@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "oxbow/controls/ox_color_dialog.h"
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/controls/ox_popup.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_resources.h"
+#include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/popup_window.h"
 #include "platform/scene_widget.h"
@@ -72,14 +74,16 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return 2;
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
-  // Popups of the scene open in windows of their own, picture fields ask through the native
-  // dialog; styles say what they could not read.
+  // Popups of the scene open in windows of their own, picture fields and colour buttons open
+  // the window system's dialogs; styles say what they could not read.
   oxbow::SetPopupWindowService(
       [](oxbow::platform::ISceneInput* input, int width, int height, bool stays_open) {
         return std::unique_ptr<oxbow::platform::IPopupWindow>(
             std::make_unique<oxbow::platform::PopupWindow>(input, width, height, stays_open));
       });
   oxbow::SetOpenFileDialogService(oxbow::platform::OpenFileDialog);
+  oxbow::SetColorDialogService(
+      [](oxbow::ToxColor& color) { return oxbow::platform::ExecColorDialog(color); });
   oxbow::SetStyleDiagnostics(
       [](const std::string& message) { std::fprintf(stderr, "oxview: %s\n", message.c_str()); });
 
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
   const int result = application.exec();
   oxbow::SetPopupWindowService(nullptr);
   oxbow::SetOpenFileDialogService(nullptr);
+  oxbow::SetColorDialogService(nullptr);
   // Neither may reach the other while they are taken down.
   scene.SetSurface(nullptr);
   widget.SetInput(nullptr);

@@ -1,7 +1,4 @@
 
-#include "oxbow/controls/ox_control_classes.h"
-
-#include <mutex>
 
 #include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_raw_data.h"
@@ -9,20 +6,32 @@
 #include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_background.h"
 #include "oxbow/controls/ox_bars.h"
+#include "oxbow/controls/ox_bitmap_button.h"
+#include "oxbow/controls/ox_bitmap_state_button.h"
+#include "oxbow/controls/ox_button.h"
+#include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_close_button.h"
+#include "oxbow/controls/ox_color_button.h"
 #include "oxbow/controls/ox_content.h"
+#include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_grid_layout.h"
+#include "oxbow/controls/ox_hud_buttons.h"
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_panels.h"
+#include "oxbow/controls/ox_path_button.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_popup_button.h"
 #include "oxbow/controls/ox_progress_bar.h"
+#include "oxbow/controls/ox_radio_button.h"
 #include "oxbow/controls/ox_scaled_layout.h"
 #include "oxbow/controls/ox_scroll_bar.h"
 #include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/controls/ox_size_grip_control.h"
+#include "oxbow/controls/ox_speed_button.h"
 #include "oxbow/controls/ox_splitter.h"
 #include "oxbow/controls/ox_thumb.h"
 #include "oxbow/controls/ox_track.h"
@@ -31,6 +40,7 @@
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_object.h"
+#include <mutex>
 
 namespace oxbow {
 
@@ -70,6 +80,21 @@ void InitializeControls() {
     RegisterObjects("Controls",
                     {&ToxScrollBox::StaticClass(), &ToxVertScrollBox::StaticClass(),
                      &ToxFramedScrollBox::StaticClass(), &ToxFramedVertScrollBox::StaticClass()});
+    // Buttons and toggles.
+    RegisterObjects("Buttons",
+                    {&ToxButton::StaticClass(), &ToxRoundButton::StaticClass(),
+                     &ToxCircleButton::StaticClass(), &ToxBitmapButton::StaticClass(),
+                     &ToxPathButton::StaticClass(), &ToxSpeedButton::StaticClass(),
+                     &ToxCornerButton::StaticClass(), &ToxColorButton::StaticClass(),
+                     &ToxBitmapStateButton::StaticClass(), &ToxPopupButton::StaticClass()});
+    RegisterObjects("Tool and Status",
+                    {&ToxToolButton::StaticClass(), &ToxToolPathButton::StaticClass()});
+    RegisterObjects("Boxes", {&ToxCheckBox::StaticClass(), &ToxPathCheckBox::StaticClass(),
+                              &ToxRadioButton::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudButton::StaticClass(), &ToxHudSpeedButton::StaticClass(),
+                            &ToxHudCheckBox::StaticClass(), &ToxHudRadioButton::StaticClass(),
+                            &ToxHudRoundButton::StaticClass(), &ToxHudCornerButton::StaticClass(),
+                            &ToxHudCircleButton::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

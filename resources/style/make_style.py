@@ -86,6 +86,25 @@ def part(cls, name=None, align=None, props=(), children=(), w=None, h=None, pos=
     return Obj(cls, p + list(props), children)
 
 
+def control_part(cls, name, align=None, props=(), w=None, h=None, visible=True, hit=True):
+    """A control inside a look: locked, never focused, drawn by its own look. Not hit-testable
+    (hit=False) it is a style part, and the owner's triggers reach its look."""
+    p = [("ResourceName", q(name))]
+    if align:
+        p.append(("Align", align))
+    if w is not None:
+        p.append(("Width", w))
+    if h is not None:
+        p.append(("Height", h))
+    if not visible:
+        p.append(("Visible", "False"))
+    p.append(("Locked", "True"))
+    if not hit:
+        p.append(("HitTest", "False"))
+    p.append(("CanFocused", "False"))
+    return Obj(cls, p + list(props))
+
+
 def solid(color, key="Fill"):
     if color is None:
         return [(f"{key}.Style", "oxBrushNone")]
@@ -222,12 +241,14 @@ def arrow_button(pal, name, direction):
 
 def circle_button(pal, name, caption="", w=26, h=26, part_name=None, align=None,
                   visible=True):
+    if part_name:  # a button inside another look
+        resource = [("Resource", q("hudcirclebuttonstyle"))] if pal is HUD else []
+        return control_part("ToxCircleButton", part_name, align,
+                            resource + [("Text", q(caption))], w=w, h=h, visible=visible)
     bg = part("ToxEllipse", "background", "vaContents",
               shape_props(pal["top"], pal["stroke"], fill_bottom=pal["bottom"]),
               press_anims(pal["top"], pal["hover"], pal["pressed"]))
     kids = [bg, text(pal, caption, padding=(0, 0, 0, 1))]
-    if part_name:  # a button inside another look: stands in for the button control
-        return part("ToxLayout", part_name, align, children=kids, w=w, h=h, visible=visible)
     return look(name, w, h, kids + [glow(pal)])
 
 
@@ -452,9 +473,9 @@ def list_item(pal, name, w=150, h=19, caption="item", check=True, expander=False
             path("path", ARROWS["right"], pal["glyph"], w=6, h=6,
                  children=toggle_anims("IsExpanded", "RotateAngle", 0, 90, "float"))]))
     if check:
-        kids.append(part("ToxLayout", "check", "vaLeft", w=18, visible=False, children=[
-            part("ToxRectangle", None, "vaCenter", shape_props(pal["field"], pal["stroke"], 2),
-                 w=12, h=12)]))
+        kids.append(control_part("ToxCheckBox", "check", "vaLeft", [("Resource", q(
+            "hudcheckboxstyle" if pal is HUD else "checkboxstyle"))], w=18, visible=False,
+            hit=False))
     kids.append(text(pal, caption, padding=(4, 0, 2, 0), halign="oxTextAlignNear"))
     return look(name, w, h, kids)
 
@@ -532,7 +553,8 @@ def expander(pal, name):
         part("ToxLayout", "button", "vaLeft", w=20, children=[
             path("path", ARROWS["right"], pal["glyph"], w=7, h=7,
                  children=toggle_anims("IsExpanded", "RotateAngle", 0, 90, "float"))]),
-        part("ToxLayout", "checkbox", "vaLeft", w=18, visible=False),
+        control_part("ToxCheckBox", "checkbox", "vaLeft",
+                     [("Resource", q("expandercheckboxstyle"))], w=18, visible=False),
         text(pal, "expander", padding=(2, 0, 4, 0), halign="oxTextAlignNear")])
     return look(name, 200, 120, [
         part("ToxRectangle", "background", "vaContents",
@@ -732,8 +754,8 @@ GROUPS = [
         button(p, "bitmapbuttonstyle", w=73, h=60, extra=[
             part("ToxImage", "image", "vaTop", h=32, padding=(0, 6, 0, 0))],
             text_props=dict(padding=(5, 0, 5, 4))),
-        button(p, "pathbuttonstyle", text_props=False, extra=[
-            part("ToxLayout", "pathowner", "vaClient", padding=(6, 5, 6, 5), children=[
+        button(p, "pathbuttonstyle", extra=[
+            part("ToxLayout", "pathowner", "vaLeft", w=22, padding=(4, 4, 0, 4), children=[
                 path("path", "M 0,6 L 5,11 L 14,0", None, p["text"], 2, w=14, h=11)])]),
         flat_button(p, "speedbuttonstyle", 26, 26, [text(p, "S", padding=(0, 0, 0, 0))]),
         angle_button(p, "anglebuttonstyle"), splitter(p, "splitterstyle")], PLAIN),

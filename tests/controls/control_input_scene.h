@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "fake_surface.h"
 #include "oxbow/ani/ox_ani_thread.h"
 #include "oxbow/ani/ox_animation_clock.h"
 #include "oxbow/backend/ox_backend.h"
+#include "oxbow/classes/ox_raw_data.h"
 #include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_default_style.h"
 
 namespace oxbow::testing {
 
@@ -27,7 +31,16 @@ class ControlInputScene : public ::testing::Test {
   static void SetUpTestSuite() {
     InstallBackend();
     InitializeControls();
+    // Other suites of the program register styles of their own.
+    if (const auto style = FindRawData(kDefaultStyleResourceName);
+        !style || style->data() != DefaultStyleData().data()) {
+      UnloadDefaultStyle();
+      RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
+    }
     SetAnimationClock([] { return ControlClock(); });
+    // Ahead of the frames other suites of the program played on their clocks.
+    if (TAniThread* thread = AniThread())
+      ControlClock() = std::max(ControlClock(), thread->StartTime() + thread->CurrentTime() + 1);
     if (!QGuiApplication::instance()) {
       if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
       static int argc = 1;

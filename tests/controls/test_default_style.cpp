@@ -14,6 +14,7 @@
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/classes/ox_raw_data.h"
 #include "oxbow/classes/ox_stream.h"
+#include "oxbow/controls/ox_button.h"
 #include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_default_style_data.h"
 #include "oxbow/controls/ox_layout.h"
@@ -153,18 +154,6 @@ std::vector<std::string> DistinctLookNames() {
   for (const std::string& name : kLookNames)
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   return names;
-}
-
-// A control whose derived look name is "Buttonstyle" (not registered: the button control
-// of the program will be).
-class ToxButton : public ToxTextControl {
-  OX_CLASS(ToxButton, ToxTextControl)
-  using ToxTextControl::ToxTextControl;
-};
-
-const ToxClassInfo& ToxButton::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxButton>().Build();
-  return *info;
 }
 
 class DefaultStyle : public ::testing::Test {
@@ -313,6 +302,9 @@ class LookStates : public DefaultStyle {
   static void SetUpTestSuite() {
     DefaultStyle::SetUpTestSuite();
     SetAnimationClock([] { return TestClock(); });
+    // Ahead of the frames other suites of the program played on their clocks.
+    if (TAniThread* thread = AniThread())
+      TestClock() = std::max(TestClock(), thread->StartTime() + thread->CurrentTime() + 1);
   }
   static void TearDownTestSuite() {
     SetAnimationClock(nullptr);
