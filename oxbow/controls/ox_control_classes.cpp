@@ -1,5 +1,9 @@
 
 
+#include "oxbow/controls/ox_control_classes.h"
+
+#include <mutex>
+
 #include "oxbow/ani/ox_animation_classes.h"
 #include "oxbow/classes/ox_raw_data.h"
 #include "oxbow/controls/ox_angle_button.h"
@@ -13,9 +17,9 @@
 #include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_color_button.h"
 #include "oxbow/controls/ox_content.h"
-#include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
+#include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_grid_layout.h"
 #include "oxbow/controls/ox_hud_buttons.h"
 #include "oxbow/controls/ox_image_control.h"
@@ -40,7 +44,6 @@
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_object.h"
-#include <mutex>
 
 namespace oxbow {
 
@@ -95,6 +98,9 @@ void InitializeControls() {
                             &ToxHudCheckBox::StaticClass(), &ToxHudRadioButton::StaticClass(),
                             &ToxHudRoundButton::StaticClass(), &ToxHudCornerButton::StaticClass(),
                             &ToxHudCircleButton::StaticClass()});
+    // The expander; its header button streams only as a part of looks.
+    RegisterClass(ToxExpanderButton::StaticClass());
+    RegisterObjects("Controls", {&ToxExpander::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

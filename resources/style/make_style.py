@@ -86,25 +86,6 @@ def part(cls, name=None, align=None, props=(), children=(), w=None, h=None, pos=
     return Obj(cls, p + list(props), children)
 
 
-def control_part(cls, name, align=None, props=(), w=None, h=None, visible=True, hit=True):
-    """A control inside a look: locked, never focused, drawn by its own look. Not hit-testable
-    (hit=False) it is a style part, and the owner's triggers reach its look."""
-    p = [("ResourceName", q(name))]
-    if align:
-        p.append(("Align", align))
-    if w is not None:
-        p.append(("Width", w))
-    if h is not None:
-        p.append(("Height", h))
-    if not visible:
-        p.append(("Visible", "False"))
-    p.append(("Locked", "True"))
-    if not hit:
-        p.append(("HitTest", "False"))
-    p.append(("CanFocused", "False"))
-    return Obj(cls, p + list(props))
-
-
 def solid(color, key="Fill"):
     if color is None:
         return [(f"{key}.Style", "oxBrushNone")]
@@ -244,7 +225,8 @@ def circle_button(pal, name, caption="", w=26, h=26, part_name=None, align=None,
     if part_name:  # a button inside another look
         resource = [("Resource", q("hudcirclebuttonstyle"))] if pal is HUD else []
         return control_part("ToxCircleButton", part_name, align,
-                            resource + [("Text", q(caption))], w=w, h=h, visible=visible)
+                            resource + [("Text", q(caption))], w=w, h=h, visible=visible,
+                            unfocused=True)
     bg = part("ToxEllipse", "background", "vaContents",
               shape_props(pal["top"], pal["stroke"], fill_bottom=pal["bottom"]),
               press_anims(pal["top"], pal["hover"], pal["pressed"]))
@@ -309,10 +291,15 @@ def thumb(pal, name, w, h, inset):
              padding=inset)])
 
 
-def control_part(cls, name, align=None, props=(), children=(), **kw):
-    """A control inside a look: it takes the pointer itself, unlike the other parts."""
+def control_part(cls, name, align=None, props=(), children=(), hit=True, unfocused=False, **kw):
+    """A control inside a look, drawn by its own look. It takes the pointer itself, unlike the
+    other parts; not hit-testable (hit=False) it is a style part, and the owner's triggers reach
+    its look. Unfocused: never focused (for classes that publish CanFocused)."""
     obj = part(cls, name, align, props, children, **kw)
-    obj.props = [(k, "True" if k == "HitTest" else v) for k, v in obj.props]
+    obj.props = [(k, ("True" if hit else "False") if k == "HitTest" else v)
+                 for k, v in obj.props]
+    if unfocused:
+        obj.props.append(("CanFocused", "False"))
     return obj
 
 
@@ -346,15 +333,19 @@ def scroll_bar_part(pal, name, vertical, thickness=16, visible=True, padding=Non
 
 def scroll_bar(pal, name, thickness=16, length=150, buttons=True):
     kids = [part("ToxRectangle", "background", "vaContents", shape_props(pal["groove"], None))]
+    # The tracks and arrows take their looks by name: "scrollbarhtrackstyle",
+    # "smallscrollbarvtrackstyle", "hudscrollbarleftbutton"...
+    prefix = name[:-len("style")]
+    button_class = "ToxHudSpeedButton" if pal is HUD else "ToxSpeedButton"
     for direction, align, shown in (("left", "vaLeft", True), ("right", "vaRight", True),
                                     ("top", "vaTop", False), ("bottom", "vaBottom", False)):
         if not buttons:
             break
         size = {"w": thickness} if align in ("vaLeft", "vaRight") else {"h": thickness}
-        kids.append(part("ToxLayout", f"{direction}button", align, visible=shown, children=[
-            path("path", ARROWS[direction], pal["glyph"], w=7, h=7)], **size))
-    # The tracks take their looks by name: "scrollbarhtrackstyle", "smallscrollbarvtrackstyle"...
-    prefix = name[:-len("style")]
+        # Repeating buttons: holding one scrolls on.
+        kids.append(control_part(button_class, f"{direction}button", align,
+                                 [("Resource", q(f"{prefix}{direction}button"))],
+                                 visible=shown, **size))
     track_class = "ToxHudTrack" if pal is HUD else "ToxTrack"
     kids.append(control_part(track_class, "htrack", "vaClient",
                              [("Resource", q(prefix + "htrackstyle"))]))
@@ -475,7 +466,7 @@ def list_item(pal, name, w=150, h=19, caption="item", check=True, expander=False
     if check:
         kids.append(control_part("ToxCheckBox", "check", "vaLeft", [("Resource", q(
             "hudcheckboxstyle" if pal is HUD else "checkboxstyle"))], w=18, visible=False,
-            hit=False))
+            hit=False, unfocused=True))
     kids.append(text(pal, caption, padding=(4, 0, 2, 0), halign="oxTextAlignNear"))
     return look(name, w, h, kids)
 
@@ -547,19 +538,20 @@ def group_box(pal, name):
 
 
 def expander(pal, name):
-    header = part("ToxLayout", None, "vaTop", h=22, children=[
+    # The header is as high as the expander keeps its content below it (25).
+    header = part("ToxLayout", None, "vaTop", h=25, children=[
         part("ToxRectangle", None, "vaContents",
              shape_props(pal["top"], pal["stroke"], 3, fill_bottom=pal["bottom"])),
-        part("ToxLayout", "button", "vaLeft", w=20, children=[
-            path("path", ARROWS["right"], pal["glyph"], w=7, h=7,
-                 children=toggle_anims("IsExpanded", "RotateAngle", 0, 90, "float"))]),
+        control_part("ToxExpanderButton", "button", "vaLeft", w=18, unfocused=True,
+                     padding=(4, 3.5, 0, 3.5)),
         control_part("ToxCheckBox", "checkbox", "vaLeft",
-                     [("Resource", q("expandercheckboxstyle"))], w=18, visible=False),
-        text(pal, "expander", padding=(2, 0, 4, 0), halign="oxTextAlignNear")])
+                     [("Resource", q("expandercheckboxstyle"))], w=18, visible=False,
+                     unfocused=True),
+        text(pal, "expander", padding=(4, 0, 4, 0), halign="oxTextAlignNear")])
     return look(name, 200, 120, [
         part("ToxRectangle", "background", "vaContents",
              shape_props("#FF333333" if pal is PLAIN else pal["panel"], pal["panel_stroke"], 3)),
-        header, content((4, 4, 4, 4))])
+        header])
 
 
 def expander_button(pal, name, size=18, arrow=7):

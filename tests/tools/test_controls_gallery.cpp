@@ -39,16 +39,17 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
   std::set<std::string> shown;
   CollectClasses(*scene.root, shown);
   for (const char* expected :
-       {"ToxButton", "ToxRoundButton", "ToxCircleButton", "ToxSpeedButton", "ToxPopupButton",
-        "ToxCornerButton", "ToxPathButton", "ToxToolPathButton", "ToxColorButton",
-        "ToxCheckBox", "ToxRadioButton", "ToxLabel", "ToxValueLabel", "ToxPanel", "ToxGroupBox",
-        "ToxExpander", "ToxToolBar", "ToxStatusBar", "ToxHudWindow", "ToxTrackBar",
-        "ToxProgressBar", "ToxAngleButton", "ToxAniIndicator", "ToxScrollBar",
-        "ToxSmallScrollBar", "ToxSplitter", "ToxFramedScrollBox", "ToxGridLayout",
-        "ToxHudButton", "ToxHudRoundButton", "ToxHudCircleButton", "ToxHudSpeedButton",
-        "ToxHudCornerButton", "ToxHudCheckBox", "ToxHudRadioButton", "ToxHudLabel",
-        "ToxHudPanel", "ToxHudGroupBox", "ToxHudStatusBar", "ToxHudTrackBar",
-        "ToxHudAngleButton", "ToxHudScrollBar"})
+       {"ToxButton",          "ToxRoundButton",    "ToxCircleButton",    "ToxSpeedButton",
+        "ToxPopupButton",     "ToxCornerButton",   "ToxPathButton",      "ToxToolPathButton",
+        "ToxColorButton",     "ToxCheckBox",       "ToxRadioButton",     "ToxLabel",
+        "ToxValueLabel",      "ToxPanel",          "ToxGroupBox",        "ToxExpander",
+        "ToxToolBar",         "ToxStatusBar",      "ToxHudWindow",       "ToxTrackBar",
+        "ToxProgressBar",     "ToxAngleButton",    "ToxAniIndicator",    "ToxScrollBar",
+        "ToxSmallScrollBar",  "ToxSplitter",       "ToxFramedScrollBox", "ToxGridLayout",
+        "ToxHudButton",       "ToxHudRoundButton", "ToxHudCircleButton", "ToxHudSpeedButton",
+        "ToxHudCornerButton", "ToxHudCheckBox",    "ToxHudRadioButton",  "ToxHudLabel",
+        "ToxHudPanel",        "ToxHudGroupBox",    "ToxHudStatusBar",    "ToxHudTrackBar",
+        "ToxHudAngleButton",  "ToxHudScrollBar"})
     EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
