@@ -10,6 +10,7 @@
 #include "app/cli/icon_output.h"
 #include "app/cli/stdin_picture.h"
 #include "app/icon_export.h"
+#include "app/icon_folder.h"
 #include "app/icon_source.h"
 
 namespace oxbow {
@@ -42,8 +43,12 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
                                      ? LoadStandardInputSource(work.Crop)
                                      : LoadIconSource(item.Input, work.Crop);
     RefuseCropOutsidePicture(source, work.Crop);
-    images.Render(*source.Picture, source.Crop, work.Settings, work.Sizes.MasterSize());
-    PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
+    images.Render(*source.Picture, source.Crop, work.Settings,
+                  MasterSizeFor(work.Format, work.Sizes));
+    if (IsFolderFormat(work.Format))
+      PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
+    else
+      PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     return "not enough memory";
