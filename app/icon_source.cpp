@@ -43,8 +43,8 @@ void CheckIsFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-ToxIconSource LoadIconSource(const std::filesystem::path& file,
-                             const std::optional<ToxRect>& crop) {
+ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop,
+                             ToxResample resample) {
   CheckIsFile(file);
   std::unique_ptr<ToxFilter> filter = CreateDefaultFilter();
   if (!filter) throw std::logic_error("no image filter is installed");
@@ -68,7 +68,7 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file,
   // A picture much larger than the crop needs is kept only scaled down: JPEG and JPEG 2000
   // even decode at that scale, and no format keeps its full size in memory while the icon is
   // made.
-  const int divisor = DecodeDivisor(side);
+  const int divisor = resample == ToxResample::Pixel ? 1 : DecodeDivisor(side);
   bool loaded = false;
   if (divisor > 1) {
     const float fit = std::ceil(std::max(size.X, size.Y) / static_cast<float>(divisor));

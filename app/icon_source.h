@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/icon_settings.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_geometry.h"
 
@@ -23,8 +24,10 @@ struct ToxIconSource {
 };
 
 // Crop is in the picture's own pixels, the right way up; none means the largest centred
-// square. Raises ToxPictureError with the reason when the file is missing, unreadable, too
-// large or cannot be decoded.
-ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop);
+// square. Pixel resampling keeps the picture at full size, since a smoothed reduction would
+// blur its edges. Raises ToxPictureError with the reason when the file is missing, unreadable,
+// too large or cannot be decoded.
+ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop,
+                             ToxResample resample = ToxResample::Smooth);
 
 }  // namespace oxbow

@@ -39,9 +39,10 @@ void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<T
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
-    const ToxIconSource source = item.Input == kStandardStream
-                                     ? LoadStandardInputSource(work.Crop)
-                                     : LoadIconSource(item.Input, work.Crop);
+    const ToxIconSource source =
+        item.Input == kStandardStream
+            ? LoadStandardInputSource(work.Crop)
+            : LoadIconSource(item.Input, work.Crop, work.Settings.Resample);
     RefuseCropOutsidePicture(source, work.Crop);
     images.Render(*source.Picture, source.Crop, work.Settings,
                   MasterSizeFor(work.Format, work.Sizes));
