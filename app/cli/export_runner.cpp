@@ -39,13 +39,13 @@ void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<T
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
+    const int masterSize = MasterSizeFor(work.Format, work.Sizes);
     const ToxIconSource source =
         item.Input == kStandardStream
             ? LoadStandardInputSource(work.Crop)
-            : LoadIconSource(item.Input, work.Crop, work.Settings.Resample);
+            : LoadIconSource(item.Input, work.Crop, work.Settings.Resample, masterSize);
     RefuseCropOutsidePicture(source, work.Crop);
-    images.Render(*source.Picture, source.Crop, work.Settings,
-                  MasterSizeFor(work.Format, work.Sizes));
+    images.Render(*source.Picture, source.Crop, work.Settings, masterSize);
     if (IsFolderFormat(work.Format))
       PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
     else

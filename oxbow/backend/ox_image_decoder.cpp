@@ -10,6 +10,7 @@
 #include "oxbow/backend/ox_file_bytes.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/backend/ox_qt_image_reader.h"
+#include "oxbow/backend/ox_qt_svg_reader.h"
 #include "oxbow/codecs/ox_icns_reader.h"
 #include "oxbow/codecs/ox_image_format.h"
 #include "oxbow/codecs/ox_jp2_codec.h"
@@ -70,6 +71,8 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
       return ReadIcnsSize(data, size, ToxQtPngReader(), header.width, header.height);
     case ToxImageFormat::Tga:
       return ReadTgaSize(data, size, header.width, header.height);
+    case ToxImageFormat::Svg:
+      return ReadSvgSize(data, size, header.width, header.height);
     default: {
       ToxQtHeader qt;
       if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
@@ -86,7 +89,7 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
 bool QtReads(ToxImageFormat format) {
   return format == ToxImageFormat::Png || format == ToxImageFormat::Jpeg ||
          format == ToxImageFormat::Gif || format == ToxImageFormat::Bmp ||
-         format == ToxImageFormat::Tiff;
+         format == ToxImageFormat::Tiff || format == ToxImageFormat::Webp;
 }
 
 int64_t DecodeBytes(int64_t width, int64_t height, int64_t workBytesPerPixel) {
@@ -119,6 +122,11 @@ bool DecodeWithFormat(const uint8_t* data, size_t size, ToxImageFormat format,
       return DecodeIcns(data, size, ToxQtPngReader(), out);
     case ToxImageFormat::Tga:
       return DecodeTga(data, size, out);
+    case ToxImageFormat::Svg: {
+      int width = 0, height = 0;
+      return ReadSvgSize(data, size, width, height) &&
+             DrawSvg(data, size, {0, 0, float(width), float(height)}, width, height, out);
+    }
     default:
       return DecodeWithQt(data, size, format, out);
   }
@@ -177,7 +185,10 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
   if (!held) return Fail(problem, found);
 
   bool decoded = false;
-  if (reduce > 0) {
+  if (header.format == ToxImageFormat::Svg) {
+    const ToxRect whole{0, 0, float(header.width), float(header.height)};
+    decoded = DrawSvg(data, size, whole, width, height, out);
+  } else if (reduce > 0) {
     ToxDecodedImage reduced;
     decoded = DecodeJp2Reduced(data, size, reduce, reduced) &&
               ScaleSmooth(std::move(reduced), width, height, out);
@@ -244,6 +255,26 @@ bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHei
   std::vector<uint8_t> bytes;
   return ReadWholeFile(path, bytes, problem) &&
          Thumbnail(bytes.data(), bytes.size(), maxWidth, maxHeight, out, problem);
+}
+
+bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, int width, int height,
+                    ToxDecodedImage& out, ToxDecodeProblem* problem) {
+  std::vector<uint8_t> bytes;
+  bool whole = false;
+  if (const int error = ReadFileBytes(path, kHeadBytes, bytes, whole))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  if (SniffImageFormat(bytes.data(), bytes.size()) != ToxImageFormat::Svg)
+    return Fail(problem, {ToxDecodeFailure::NotAPicture});
+  if (!whole && !ReadWholeFile(path, bytes, problem)) return false;
+  Header header;
+  if (!ReadHeader(bytes.data(), bytes.size(), header))
+    return Fail(problem, {ToxDecodeFailure::Damaged});
+  ToxDecodeProblem found;
+  const Header drawn{ToxImageFormat::Svg, width, height};
+  const auto held = ReserveFor(drawn, DecodeBytes(width, height, 0), found);
+  if (!held) return Fail(problem, found);
+  return DrawSvg(bytes.data(), bytes.size(), region, width, height, out) ||
+         Fail(problem, {ToxDecodeFailure::Damaged});
 }
 
 bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,
