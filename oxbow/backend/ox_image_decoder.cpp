@@ -18,6 +18,7 @@
 #include "oxbow/codecs/ox_orientation.h"
 #include "oxbow/codecs/ox_psd_reader.h"
 #include "oxbow/codecs/ox_tga_reader.h"
+#include "oxbow/codecs/ox_tiff_cmyk_reader.h"
 
 namespace oxbow {
 namespace {
@@ -44,7 +45,19 @@ struct Header {
   int width = 0, height = 0;  // the right way up
   int64_t workBytesPerPixel = 0;
   int resolutions = 1;  // JPEG 2000's levels to reduce by
+  bool cmyk = false;    // a CMYK TIFF, read by our own reader
 };
+
+bool ReadQtHeader(const uint8_t* data, size_t size, Header& header) {
+  ToxQtHeader qt;
+  if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
+  const bool swap = OrientationSwapsSides(qt.orientation);
+  header.width = swap ? qt.storedHeight : qt.storedWidth;
+  header.height = swap ? qt.storedWidth : qt.storedHeight;
+  // Turning a picture makes a second copy of it.
+  header.workBytesPerPixel = qt.bytesPerPixel + (qt.orientation != kOrientationUpright ? 4 : 0);
+  return true;
+}
 
 bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
   header.format = SniffImageFormat(data, size);
@@ -73,16 +86,20 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
       return ReadTgaSize(data, size, header.width, header.height);
     case ToxImageFormat::Svg:
       return ReadSvgSize(data, size, header.width, header.height);
-    default: {
-      ToxQtHeader qt;
-      if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
-      const bool swap = OrientationSwapsSides(qt.orientation);
-      header.width = swap ? qt.storedHeight : qt.storedWidth;
-      header.height = swap ? qt.storedWidth : qt.storedHeight;
-      // Turning a picture makes a second copy of it.
-      header.workBytesPerPixel = qt.bytesPerPixel + (qt.orientation != kOrientationUpright ? 4 : 0);
+    case ToxImageFormat::Tiff: {
+      SilenceLibtiffMessages();  // before Qt's reader, which shares libtiff, meets it too
+      int width = 0, height = 0, orientation = kOrientationUpright;
+      if (!ReadCmykTiffHeader(data, size, width, height, orientation))
+        return ReadQtHeader(data, size, header);
+      const bool swap = OrientationSwapsSides(orientation);
+      header.cmyk = true;
+      header.width = swap ? height : width;
+      header.height = swap ? width : height;
+      header.workBytesPerPixel = orientation != kOrientationUpright ? 4 : 0;
       return true;
     }
+    default:
+      return ReadQtHeader(data, size, header);
   }
 }
 
@@ -108,8 +125,10 @@ std::optional<ToxMemoryReservation> ReserveFor(const Header& header, int64_t byt
   return std::nullopt;
 }
 
-bool DecodeWithFormat(const uint8_t* data, size_t size, ToxImageFormat format,
+bool DecodeWithFormat(const uint8_t* data, size_t size, const Header& header,
                       ToxDecodedImage& out) {
+  if (header.cmyk) return DecodeCmykTiff(data, size, out);
+  const ToxImageFormat format = header.format;
   switch (format) {
     case ToxImageFormat::Unknown:
       return false;
@@ -146,8 +165,7 @@ bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodePro
   const auto held =
       ReserveFor(header, DecodeBytes(header.width, header.height, header.workBytesPerPixel), found);
   if (!held) return Fail(problem, found);
-  if (!DecodeWithFormat(data, size, header.format, out))
-    return Fail(problem, {ToxDecodeFailure::Damaged});
+  if (!DecodeWithFormat(data, size, header, out)) return Fail(problem, {ToxDecodeFailure::Damaged});
   return true;
 }
 
@@ -192,11 +210,11 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
     ToxDecodedImage reduced;
     decoded = DecodeJp2Reduced(data, size, reduce, reduced) &&
               ScaleSmooth(std::move(reduced), width, height, out);
-  } else if (QtReads(header.format)) {
+  } else if (QtReads(header.format) && !header.cmyk) {
     decoded = DecodeThumbnailWithQt(data, size, header.format, maxWidth, maxHeight, out);
   } else {
     ToxDecodedImage full;
-    decoded = DecodeWithFormat(data, size, header.format, full) &&
+    decoded = DecodeWithFormat(data, size, header, full) &&
               FitInside(full.width, full.height, maxWidth, maxHeight, width, height) &&
               ScaleSmooth(std::move(full), width, height, out);
   }

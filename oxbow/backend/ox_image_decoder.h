@@ -27,8 +27,8 @@ std::string DescribeDecodeProblem(const ToxDecodeProblem& problem);
 // Files larger than this are not read into memory.
 inline constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
 
-// JPEG, GIF (first frame), TIFF, PSD, JPEG 2000, PNG, BMP, TGA, icns, WebP and SVG (drawn at its
-// own size), the right way up as
+// JPEG, GIF (first frame), TIFF (CMYK too), PSD, JPEG 2000, PNG, BMP, TGA, icns, WebP and SVG
+// (drawn at its own size), the right way up as
 // their orientation tag says. Each call makes its own decoder objects, so calls may run on
 // several threads at once; all of them share DecodeMemoryBudget(), reserving what a picture
 // needs before decoding it and waiting while other threads hold too much. A picture that needs

@@ -70,9 +70,10 @@ TEST(ExportPlan, FileOrFolderAndNamesThatNeverCollide) {
 // pictures "halves.*" (600 × 400) and "halves-square.icns".
 TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
   const fs::path folder = test::NewFolder("types");
-  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",       "halves.gif",
-                          "halves.tif", "halves.tiff", "halves.psd",        "halves.bmp",
-                          "halves.tga", "halves.jp2",  "halves-square.icns"};
+  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",        "halves.gif",
+                          "halves.tif", "halves.tiff", "halves.psd",         "halves.bmp",
+                          "halves.tga", "halves.jp2",  "halves-square.icns", "halves.webp",
+                          "halves.svg"};
   ToxIconImages images;
   for (const char* input : inputs) {
     SCOPED_TRACE(input);
