@@ -332,7 +332,8 @@ Other:
       --version            show the version and exit
 
 COLOR is #RRGGBB, #AARRGGBB or a colour name such as white.
-Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF, BMP, TGA, PSD or icns files.
+Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF (CMYK too), BMP, TGA, PSD, icns,
+WebP or SVG files; an SVG drawing is drawn at the icon's size, sharp at 1024.
 
 Exit status: 0 when every icon was written, 1 when any picture failed (the
 others are still written), 2 when the command line is wrong or could write

@@ -128,6 +128,29 @@ TEST(IconSource, PixelResamplingKeepsThePictureAtFullSize) {
   EXPECT_FLOAT_EQ(source.Crop.Left, 600);
 }
 
+// A 48-pixel drawing is drawn again for a 1024 master, not enlarged: across the middle row only
+// the two pixels where the circle's edge crosses it are partly covered.
+TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
+  const fs::path svg = test::NewFolder("svg") / "circle.svg";
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+      "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
+  test::WriteFileBytes(svg, {text.begin(), text.end()});
+  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
+  ASSERT_EQ(source.Picture->Width(), 1024);
+  ToxIconImages images;
+  images.Render(*source.Picture, source.Crop, {}, 1024);
+  const ToxBitmap& master = images.Master();
+  int partial = 0, covered = 0;
+  for (int x = 0; x < 1024; ++x) {
+    const uint32_t alpha = master.Scanline(512)[x] >> 24;
+    partial += alpha > 0 && alpha < 255;
+    covered += alpha == 255;
+  }
+  EXPECT_LE(partial, 2);
+  EXPECT_NEAR(covered, 1024 * 40 / 48, 2);
+}
+
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
   const fs::path jpeg = test::TestPicture("red-blue.jpg");  // 2400 × 1200
   const struct {
@@ -316,6 +339,35 @@ TEST_F(CliProgram, AFolderThatTakesNoFilesIsOneErrorBeforeAnyPicture) {
   EXPECT_EQ(err,
             "glyphsmith-cli: cannot create a file in " + output.string() + ": Permission denied\n");
   fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// Text in a drawing needs fonts, which the tool has without a window.
+TEST_F(CliProgram, AnSvgWithTextBecomesAnIcon) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+      "<rect width=\"64\" height=\"64\" fill=\"#ffcc00\"/>"
+      "<text x=\"4\" y=\"44\" font-size=\"40\" fill=\"#000000\">Ab</text></svg>";
+  test::WriteFileBytes(folder_ / "text.svg", {svg.begin(), svg.end()});
+  std::string err;
+  EXPECT_EQ(Run("text.svg -o text.png", &err), 0);
+  EXPECT_EQ(err, "");
+  test::StraightImage image;
+  ASSERT_TRUE(test::ReadPictureWithPillow(folder_ / "text.png", image));
+  // Some of the letters' black is there.
+  int dark = 0;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) dark += image.pixels[i] < 40;
+  EXPECT_GT(dark, 500);
+}
+
+// libtiff has nothing to say on the standard error, and a 16-bit CMYK picture is an icon.
+TEST_F(CliProgram, CmykTiffsBecomeIconsQuietly) {
+  fs::copy_file(test::TestPicture("cmyk16.tif"), folder_ / "cmyk16.tif");
+  std::string err;
+  EXPECT_EQ(Run("cmyk16.tif -o cmyk.png", &err), 0);
+  EXPECT_EQ(err, "");
+  test::StraightImage image;
+  ASSERT_TRUE(test::ReadPictureWithPillow(folder_ / "cmyk.png", image));
+  EXPECT_EQ(image.width, 256);
 }
 
 TEST_F(CliProgram, ACropWhollyOutsideThePictureFailsThatPicture) {

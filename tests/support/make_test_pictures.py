@@ -117,6 +117,11 @@ def gradient_writers():
         ('mapped.tga', pillow_save(g, 'P', 'raw')),
         convert('alpha.tif', g),
         convert('lzw.tiff', g, '-compress', 'LZW'),
+        # CMYK separations, which Qt's TIFF reader leaves to libtiff's RGBA interface.
+        convert('cmyk8.tif', g, '-colorspace', 'CMYK'),
+        convert('cmyk16.tif', g, '-colorspace', 'CMYK', '-depth', '16'),
+        convert('cmyk16-planes.tif', g, '-colorspace', 'CMYK', '-depth', '16', '-interlace',
+                'Plane', '-compress', 'LZW'),
         convert('rgba-rle.psd', g, '-compress', 'RLE'),
         convert('rgba-raw.psd', g, '-compress', 'None'),
         convert('rgba16-rle.psd', g, '-depth', '16', '-compress', 'RLE'),
