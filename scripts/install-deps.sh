@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins qt6-svg-dev libgl-dev
   # JPEG 2000
   libopenjp2-7-dev libopenjp2-tools
+  # CMYK TIFF pictures, which Qt's TIFF reader cannot read at 16 bits
+  libtiff-dev
   # fonts the text tests rely on
   fonts-dejavu-core
   # independent writers and readers that make test fixtures and check our files
