@@ -109,8 +109,9 @@ bool ReadLayout(TIFF* tiff, Layout& layout) {
   TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &layout.bits);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &layout.samples);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &layout.planar);
-  if (inks != INKSET_CMYK || layout.samples < 4 || layout.samples - extraCount != 4 ||
-      (layout.bits != 8 && layout.bits != 16))
+  // Four inks and at most a few extra samples (alpha, spot masks).
+  if (inks != INKSET_CMYK || layout.samples < 4 || layout.samples > 8 ||
+      layout.samples - extraCount != 4 || (layout.bits != 8 && layout.bits != 16))
     return false;
   for (uint16_t i = 0; i < extraCount; ++i)
     if (extras[i] == EXTRASAMPLE_ASSOCALPHA || extras[i] == EXTRASAMPLE_UNASSALPHA) {
@@ -163,12 +164,12 @@ bool ReadRows(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
   const Row row(layout);
   const bool separate = layout.planar == PLANARCONFIG_SEPARATE;
   const int planes = separate ? layout.samples : 1;
-  const tmsize_t lineBytes = TIFFScanlineSize(tiff);
-  if (lineBytes <= 0) return false;
-  const std::vector<uint8_t> line(static_cast<size_t>(lineBytes));
+  // Whole bytes per sample, so a row is exactly its samples.
+  const size_t lineBytes =
+      size_t(layout.width) * (layout.bits / 8) * (separate ? 1 : layout.samples);
+  if (TIFFScanlineSize(tiff) != tmsize_t(lineBytes)) return false;
+  const std::vector<uint8_t> line(lineBytes);
   std::vector<std::vector<uint8_t>> lines(static_cast<size_t>(planes), line);
-  const size_t needed = size_t(layout.width) * (layout.bits / 8) * (separate ? 1 : layout.samples);
-  if (size_t(lineBytes) < needed) return false;
   for (uint32_t y = 0; y < layout.height; ++y) {
     for (int plane = 0; plane < planes; ++plane)
       if (TIFFReadScanline(tiff, lines[size_t(plane)].data(), y, uint16_t(plane)) < 0) return false;
