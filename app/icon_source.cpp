@@ -42,11 +42,14 @@ void CheckIsFile(const std::filesystem::path& file) {
 }
 
 // A vector drawing's crop drawn into the master's pixels, its longer side filling them; false
-// for other pictures. Raises ToxPictureError when the drawing cannot be drawn.
-bool DrawVectorCrop(ToxFilter& filter, const std::filesystem::path& file, float side,
-                    int masterSize, ToxIconSource& source) {
+// for other pictures, and for a crop that misses the picture (which is then refused like any
+// other picture's). Raises ToxPictureError when the drawing cannot be drawn.
+bool DrawVectorCrop(ToxFilter& filter, const std::filesystem::path& file, const ToxPoint& size,
+                    float side, int masterSize, ToxIconSource& source) {
   const ToxRect crop = source.Crop;
-  if (!(side > 0) || !std::isfinite(side)) return false;
+  if (!(side > 0) || !std::isfinite(side) || crop.Left >= size.X || crop.Right <= 0 ||
+      crop.Top >= size.Y || crop.Bottom <= 0)
+    return false;
   const float scale = static_cast<float>(masterSize) / side;
   const int width = std::max(1, static_cast<int>(std::lround((crop.Right - crop.Left) * scale)));
   const int height = std::max(1, static_cast<int>(std::lround((crop.Bottom - crop.Top) * scale)));
@@ -83,7 +86,7 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optio
   source.Crop = crop ? *crop : DefaultCrop(size.X, size.Y);
   const float side =
       std::max(source.Crop.Right - source.Crop.Left, source.Crop.Bottom - source.Crop.Top);
-  if (DrawVectorCrop(*filter, file, side, masterSize, source)) return source;
+  if (DrawVectorCrop(*filter, file, size, side, masterSize, source)) return source;
   // A picture much larger than the crop needs is kept only scaled down: JPEG and JPEG 2000
   // even decode at that scale, and no format keeps its full size in memory while the icon is
   // made.

@@ -378,6 +378,12 @@ TEST_F(CliProgram, ACropWhollyOutsideThePictureFailsThatPicture) {
   EXPECT_FALSE(fs::exists(folder_ / "missed.png"));
   // A crop that still reaches into the picture is an icon.
   EXPECT_EQ(Run("logo.png --crop=-10,-10,11 -o corner.png", &err), 0) << err;
+  // Drawings too.
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>";
+  test::WriteFileBytes(folder_ / "logo.svg", {svg.begin(), svg.end()});
+  EXPECT_EQ(Run("logo.svg --crop=5000,-40,20 -o missed.png", &err), 1);
+  EXPECT_EQ(err,
+            "glyphsmith-cli: logo.svg: the crop 5000,-40,20 lies wholly outside the picture\n");
 }
 
 // 246 bytes of name leave no room for a temporary name made by adding to it.
