@@ -135,6 +135,10 @@ std::u16string_view ExportExtension(ToxExportFormat format) {
       return u".ico";
     case ToxExportFormat::Png:
       return u".png";
+    case ToxExportFormat::Iconset:
+      return u".iconset";
+    case ToxExportFormat::Hicolor:
+      return u"";
     case ToxExportFormat::Icns:
       break;
   }

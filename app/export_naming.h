@@ -41,9 +41,10 @@ WideString FormatDate(std::u16string_view pattern, const ToxDate& date,
 // The file's last modification date in local time; empty when the file cannot be read.
 std::optional<ToxDate> FileModificationDate(const std::filesystem::path& file);
 
-enum class ToxExportFormat { Icns, Ico, Png };
+// Icns, Ico and Png are one file; Iconset and Hicolor are folders of PNG files.
+enum class ToxExportFormat { Icns, Ico, Png, Iconset, Hicolor };
 
-// ".icns", ".ico" or ".png".
+// ".icns", ".ico", ".png" or ".iconset"; nothing for Hicolor, a folder named after the icon.
 std::u16string_view ExportExtension(ToxExportFormat format);
 
 enum class ToxNameRule { OriginalName, ImageIndex, Date };

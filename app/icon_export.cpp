@@ -1,8 +1,10 @@
 #include "app/icon_export.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
+#include "app/icon_folder.h"
 #include "encoders/ox_atomic_file.h"
 #include "encoders/ox_icns_encoder.h"
 #include "encoders/ox_ico_encoder.h"
@@ -75,9 +77,15 @@ bool HoldsAnyImage(ToxExportFormat format, const ToxSizeSelection& sizes) {
       return std::any_of(kIconSizes.begin(), kIconSizes.end(),
                          [&](int size) { return sizes.Includes(size); });
     case ToxExportFormat::Png:
+    case ToxExportFormat::Iconset:
+    case ToxExportFormat::Hicolor:
       break;
   }
   return true;
+}
+
+int MasterSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes) {
+  return IsFolderFormat(format) ? FolderMasterSize(format) : sizes.MasterSize();
 }
 
 std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat format,
@@ -93,6 +101,9 @@ std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat f
                        checked(256));
     case ToxExportFormat::Png:
       break;
+    case ToxExportFormat::Iconset:
+    case ToxExportFormat::Hicolor:
+      throw std::invalid_argument("a folder format is not one file");
   }
   return EncodeWithFilter(icon.OfSize(256), "png");
 }

@@ -33,10 +33,14 @@ class ToxSizeSelection {
 inline constexpr std::array<int, 7> kIcnsSizes{1024, 512, 256, 128, 48, 32, 16};
 
 // Whether a file of Format written with Sizes holds any image: an icns file holds none of 64,
-// for example. A PNG file is always the 256 image.
+// for example. A PNG file is always the 256 image, and the folder formats hold their whole set.
 bool HoldsAnyImage(ToxExportFormat format, const ToxSizeSelection& sizes);
 
-// The bytes of the icon file: see WriteIconFile. Raises ToxIconEncodeError.
+// The master to render for Format: the folder formats' own, else Sizes.MasterSize().
+int MasterSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes);
+
+// The bytes of the icon file: see WriteIconFile. Raises ToxIconEncodeError, or
+// std::invalid_argument for a folder format (see EncodeIconFolder).
 std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat format,
                                     const ToxSizeSelection& sizes);
 

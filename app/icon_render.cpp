@@ -39,7 +39,8 @@ bool HasArea(const ToxRect& r) {
 
 // Crop S of the picture into the master square, as large as it fits and centred; the parts of
 // S outside the picture are cut off S and, scaled, off the destination, so they stay clear.
-void DrawCrop(const ToxBitmap& picture, const ToxRect& crop, ToxBitmap& target) {
+void DrawCrop(const ToxBitmap& picture, const ToxRect& crop, ToxResample resample,
+              ToxBitmap& target) {
   ToxRect s = crop;
   if (!HasArea(s) || !std::isfinite(s.Left) || !std::isfinite(s.Top) || !std::isfinite(s.Right) ||
       !std::isfinite(s.Bottom))
@@ -70,7 +71,7 @@ void DrawCrop(const ToxBitmap& picture, const ToxRect& crop, ToxBitmap& target) 
     s.Bottom = height;
   }
   if (!HasArea(s) || !HasArea(d)) return;  // the crop lies wholly outside the picture
-  CanvasOf(target).DrawBitmap(picture, s, d, 1, false);
+  CanvasOf(target).DrawBitmap(picture, s, d, 1, resample == ToxResample::Pixel);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void RenderIcon(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSett
                 ToxBitmap& target, int masterSize) {
   const ToxIconSettings s = ClampedSettings(settings);
   ResizeCleared(target, masterSize, masterSize);
-  DrawCrop(picture, crop, target);
+  DrawCrop(picture, crop, s.Resample, target);
   if (s.Stroke) ApplyStrokeAndCorners(target, s);
   if (s.Shadow) ApplyShadow(target, s);
 }
@@ -161,13 +162,15 @@ void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings) {
   ToxRect fit = WholeRect(picture);
   RectFit(fit, {0, 0, side, side});
   ResizeCleared(target, masterSize, masterSize);
-  CanvasOf(target).DrawBitmap(picture, WholeRect(picture), fit, 1, false);
+  CanvasOf(target).DrawBitmap(picture, WholeRect(picture), fit, 1,
+                              s.Resample == ToxResample::Pixel);
 }
 
-void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview) {
+void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview, ToxResample resample) {
   ResizeCleared(preview, size, size);
   const float side = static_cast<float>(size);
-  CanvasOf(preview).DrawBitmap(icon, WholeRect(icon), {0, 0, side, side}, 1, false);
+  CanvasOf(preview).DrawBitmap(icon, WholeRect(icon), {0, 0, side, side}, 1,
+                               resample == ToxResample::Pixel);
 }
 
 void ToxIconImages::Render(const ToxBitmap& picture, const ToxRect& crop,
@@ -185,12 +188,19 @@ void ToxIconImages::Render(const ToxBitmap& picture, const ToxRect& crop,
       large_[i].Clear(0);
       continue;
     }
-    ScaleIcon(*from, kLargeIconSizes[i], large_[i]);
+    ScaleIcon(*from, kLargeIconSizes[i], large_[i], settings.Resample);
     from = &large_[i];
   }
-  ScaleIcon(*from, kIconMasterSize, sizes_[0]);
-  for (size_t i = 1; i < kIconSizes.size(); ++i) ScaleIcon(sizes_[0], kIconSizes[i], sizes_[i]);
+  ScaleIcon(*from, kIconMasterSize, sizes_[0], settings.Resample);
+  for (size_t i = 1; i < kIconSizes.size(); ++i)
+    ScaleIcon(sizes_[0], kIconSizes[i], sizes_[i], settings.Resample);
   master_size_ = masterSize;
+  resample_ = settings.Resample;
+}
+
+void ToxIconImages::DrawOtherSize(int size, ToxBitmap& target) const {
+  if (size < 1 || size >= kIconMasterSize) throw std::out_of_range("not a size below 256");
+  ScaleIcon(sizes_[0], size, target, resample_);
 }
 
 const ToxBitmap& ToxIconImages::OfSize(int size) const {

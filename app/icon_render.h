@@ -33,8 +33,9 @@ void ApplyStrokeAndCorners(ToxBitmap& target, const ToxIconSettings& settings);
 // fits the whole back into Target's size, centred; the shadow is scaled like the stroke.
 void ApplyShadow(ToxBitmap& target, const ToxIconSettings& settings);
 
-// Preview becomes Icon scaled smoothly to Size × Size.
-void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview);
+// Preview becomes Icon scaled to Size × Size, smoothly unless Resample says otherwise.
+void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview,
+               ToxResample resample = ToxResample::Smooth);
 
 // The six sizes of one icon, and the large ones up to the master's size, each drawn from the
 // same master.
@@ -51,10 +52,14 @@ class ToxIconImages {
   // Size is one of kIconSizes, or of kLargeIconSizes up to the last master size; raises
   // std::out_of_range otherwise.
   const ToxBitmap& OfSize(int size) const;
+  // Target becomes a size below 256 that is not kept (22, 24, ...), drawn from the 256 image as
+  // the kept ones are.
+  void DrawOtherSize(int size, ToxBitmap& target) const;
 
  private:
   ToxBitmap master_;
   int master_size_ = kIconMasterSize;
+  ToxResample resample_ = ToxResample::Smooth;
   std::array<ToxBitmap, kIconSizes.size()> sizes_;
   std::array<ToxBitmap, kLargeIconSizes.size()> large_;
 };

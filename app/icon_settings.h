@@ -1,11 +1,14 @@
 // The ten settings of the "Drop Shadow" and "Stroke and Corners" effects, with the values the
-// application starts with.
+// application starts with, and how the picture is scaled.
 #pragma once
 
 #include "oxbow/drawing/ox_canvas_types.h"
 #include "oxbow/drawing/ox_color.h"
 
 namespace oxbow {
+
+// Smooth suits photographs; Pixel (nearest neighbour) keeps the hard edges of pixel art.
+enum class ToxResample { Smooth, Pixel };
 
 struct ToxIconSettings {
   bool Shadow = false;
@@ -19,6 +22,8 @@ struct ToxIconSettings {
   ToxColor StrokeColor = 0xFFF3F3F3;
   float CornerRadius = 7;  // 0 … 128, pixels of the 256 image
   ToxCornerType CornerType = oxCornerRound;
+
+  ToxResample Resample = ToxResample::Smooth;
 };
 
 // The settings held to the ranges of the effect panel's controls; NaN becomes the lower bound.

@@ -41,10 +41,31 @@ void CheckIsFile(const std::filesystem::path& file) {
   if (status.type() != std::filesystem::file_type::regular) throw ToxPictureError("not a file");
 }
 
+// A vector drawing's crop drawn into the master's pixels, its longer side filling them; false
+// for other pictures, and for a crop that misses the picture (which is then refused like any
+// other picture's). Raises ToxPictureError when the drawing cannot be drawn.
+bool DrawVectorCrop(ToxFilter& filter, const std::filesystem::path& file, const ToxPoint& size,
+                    float side, int masterSize, ToxIconSource& source) {
+  const ToxRect crop = source.Crop;
+  if (!(side > 0) || !std::isfinite(side) || crop.Left >= size.X || crop.Right <= 0 ||
+      crop.Top >= size.Y || crop.Bottom <= 0)
+    return false;
+  const float scale = static_cast<float>(masterSize) / side;
+  const int width = std::max(1, static_cast<int>(std::lround((crop.Right - crop.Left) * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround((crop.Bottom - crop.Top) * scale)));
+  if (!filter.LoadVectorRegion(file, crop, width, height, *source.Picture)) {
+    const std::string reason = filter.LastFailure();
+    if (reason.empty()) return false;
+    throw ToxPictureError(reason);
+  }
+  source.Crop = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return true;
+}
+
 }  // namespace
 
-ToxIconSource LoadIconSource(const std::filesystem::path& file,
-                             const std::optional<ToxRect>& crop) {
+ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop,
+                             ToxResample resample, int masterSize) {
   CheckIsFile(file);
   std::unique_ptr<ToxFilter> filter = CreateDefaultFilter();
   if (!filter) throw std::logic_error("no image filter is installed");
@@ -65,10 +86,11 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file,
   source.Crop = crop ? *crop : DefaultCrop(size.X, size.Y);
   const float side =
       std::max(source.Crop.Right - source.Crop.Left, source.Crop.Bottom - source.Crop.Top);
+  if (DrawVectorCrop(*filter, file, size, side, masterSize, source)) return source;
   // A picture much larger than the crop needs is kept only scaled down: JPEG and JPEG 2000
   // even decode at that scale, and no format keeps its full size in memory while the icon is
   // made.
-  const int divisor = DecodeDivisor(side);
+  const int divisor = resample == ToxResample::Pixel ? 1 : DecodeDivisor(side);
   bool loaded = false;
   if (divisor > 1) {
     const float fit = std::ceil(std::max(size.X, size.Y) / static_cast<float>(divisor));

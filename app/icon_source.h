@@ -1,5 +1,6 @@
 // Reading a picture for one icon: kept at the smallest scale that still gives the crop the
-// master's 256 pixels, with the crop moved into the decoded pixels.
+// master's 256 pixels, or drawn at the master's size when it is a vector drawing, with the crop
+// moved into the decoded pixels.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/icon_render.h"
+#include "app/icon_settings.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/drawing/ox_geometry.h"
 
@@ -23,8 +26,12 @@ struct ToxIconSource {
 };
 
 // Crop is in the picture's own pixels, the right way up; none means the largest centred
-// square. Raises ToxPictureError with the reason when the file is missing, unreadable, too
-// large or cannot be decoded.
-ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop);
+// square. Pixel resampling keeps the picture at full size, since a smoothed reduction would
+// blur its edges. A picture drawn from vectors (SVG) is drawn with the crop filling MasterSize,
+// so it is sharp at every master size. Raises ToxPictureError with the reason when the file is
+// missing, unreadable, too large or cannot be decoded.
+ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop,
+                             ToxResample resample = ToxResample::Smooth,
+                             int masterSize = kIconMasterSize);
 
 }  // namespace oxbow

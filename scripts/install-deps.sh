@@ -8,10 +8,13 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   # test and benchmark frameworks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # Qt 6 for the platform layer, the canvas and the image readers
-  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  # Qt 6 for the platform layer, the canvas and the image readers (WebP among the plugins;
+  # Qt SVG draws SVG pictures)
+  qt6-base-dev qt6-image-formats-plugins qt6-svg-dev libgl-dev
   # JPEG 2000
   libopenjp2-7-dev libopenjp2-tools
+  # CMYK TIFF pictures, which Qt's TIFF reader cannot read at 16 bits
+  libtiff-dev
   # fonts the text tests rely on
   fonts-dejavu-core
   # independent writers and readers that make test fixtures and check our files

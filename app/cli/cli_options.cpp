@@ -59,7 +59,15 @@ ToxExportFormat Format(std::string_view text) {
   if (text == "icns") return ToxExportFormat::Icns;
   if (text == "ico") return ToxExportFormat::Ico;
   if (text == "png") return ToxExportFormat::Png;
-  Fail("--format must be icns, ico or png, not '" + std::string(text) + "'");
+  if (text == "iconset") return ToxExportFormat::Iconset;
+  if (text == "hicolor") return ToxExportFormat::Hicolor;
+  Fail("--format must be icns, ico, png, iconset or hicolor, not '" + std::string(text) + "'");
+}
+
+ToxResample Resample(std::string_view text) {
+  if (text == "smooth") return ToxResample::Smooth;
+  if (text == "pixel") return ToxResample::Pixel;
+  Fail("--resample must be smooth or pixel, not '" + std::string(text) + "'");
 }
 
 // Comma-separated numbers.
@@ -142,6 +150,7 @@ const std::map<std::string_view, Setter>& ValueOptions() {
       {"format", [](ToxCliOptions& o, std::string_view v) { o.FolderFormat = Format(v); }},
       {"sizes", [](ToxCliOptions& o, std::string_view v) { o.Sizes = Sizes(v); }},
       {"crop", [](ToxCliOptions& o, std::string_view v) { o.Crop = Crop(v); }},
+      {"resample", [](ToxCliOptions& o, std::string_view v) { o.Settings.Resample = Resample(v); }},
       {"prefix", [](ToxCliOptions& o, std::string_view v) { o.Naming.Prefix = Utf8ToUtf16(v); }},
       {"suffix", [](ToxCliOptions& o, std::string_view v) { o.Naming.Suffix = Utf8ToUtf16(v); }},
       {"name", [](ToxCliOptions& o, std::string_view v) { o.Naming.Rule = NameRule(v); }},
@@ -250,7 +259,8 @@ ToxCliOptions ParseCommandLine(std::span<const std::string_view> args) {
 
 std::string HelpText() {
   return R"(Usage: glyphsmith-cli [OPTION]... PICTURE... -o OUTPUT
-Turn pictures into application icons: icns, ico or PNG.
+Turn pictures into application icons: icns, ico, PNG, an iconset or a hicolor
+icon theme.
 
 Each picture is cropped to a square, scaled to a 256 x 256 master (or to the
 largest of 512 and 1024 asked for, the effects scaled with it so the icon looks
@@ -260,6 +270,8 @@ OUTPUT is one of:
   a file ending in .icns, .ico or .png, for one picture: an existing file is
     replaced as a whole, never left half written; its folder must exist; a
     picture is never its own output, not even through a link
+  a folder ending in .iconset, for one picture: an existing one is never
+    replaced, the next free name (-1, -2, ...) is taken instead
   a folder (made when missing) that receives one icon per picture: existing
     files are never overwritten, not even by runs at the same time; a new name
     gets -1, -2, ... instead
@@ -271,14 +283,21 @@ The output is checked before any picture is read.
 Output:
   -o, --output=PATH        the icon file or folder, or - (required)
   -f, --format=FORMAT      format of icons written into a folder or to the
-                           standard output: icns (default), ico or png
+                           standard output: icns (default), ico, png, or,
+                           only into a folder, iconset (NAME.iconset with the
+                           ten icon_SIZExSIZE[@2x].png images, 16 to 1024
+                           pixels) or hicolor (NAME/hicolor/SIZExSIZE/apps/
+                           NAME.png for 16, 22, 24, 32, 48, 64, 128, 256 and
+                           512, ready to install); each appears complete or
+                           not at all
       --sizes=LIST         sizes to include, from 1024,512,256,128,64,48,32,16
                            (default 256 down to 16); icns files hold 16, 32, 48,
                            128 and 256 (so --sizes=64 alone is refused for
                            them), and with 512 or 1024 also those two and the
                            double-density images of 16, 32, 128 and 256 that
                            current systems read; ico files hold up to 256, and
-                           a PNG is always the 256 image
+                           a PNG is always the 256 image; iconset and hicolor
+                           always hold their whole set
 Names in a folder (prefix + name + suffix + extension):
       --prefix=TEXT        text before the name
       --suffix=TEXT        text after the name
@@ -287,10 +306,13 @@ Names in a folder (prefix + name + suffix + extension):
                            (the picture's modification date)
       --date-format=TEXT   pattern for --name=date (default YYYY-MM-DD; also
                            YY, MMMM, MMM, MM, M, DD, D)
-Crop:
+Crop and scaling:
       --crop=X,Y,SIZE      the square in picture pixels (default: the largest
                            centred square); parts outside the picture stay clear,
                            and a crop wholly outside it fails that picture
+      --resample=MODE      smooth (default, for photos) or pixel (nearest
+                           neighbour: pixel art keeps its hard edges at every
+                           size)
 Drop shadow (any of these turns it on):
       --shadow             add a drop shadow
       --shadow-softness=N  blur, 0 to 3 (default 0.5)
@@ -310,7 +332,8 @@ Other:
       --version            show the version and exit
 
 COLOR is #RRGGBB, #AARRGGBB or a colour name such as white.
-Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF, BMP, TGA, PSD or icns files.
+Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF (CMYK too), BMP, TGA, PSD, icns,
+WebP or SVG files; an SVG drawing is drawn at the icon's size, sharp at 1024.
 
 Exit status: 0 when every icon was written, 1 when any picture failed (the
 others are still written), 2 when the command line is wrong or could write
@@ -323,6 +346,8 @@ Examples:
   glyphsmith-cli --stroke --shadow logo.png -o logo.ico
   glyphsmith-cli -f png --prefix=icon_ --name=index *.jpg -o icons/
   glyphsmith-cli -f ico - -o - < photo.jpg > photo.ico
+  glyphsmith-cli logo.png -o logo.iconset
+  glyphsmith-cli -f hicolor --resample=pixel sprite.png -o icons/
 )";
 }
 

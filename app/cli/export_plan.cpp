@@ -7,13 +7,27 @@
 #include <set>
 #include <string>
 
+#include "app/icon_folder.h"
 #include "oxbow/classes/ox_unicode.h"
 
 namespace oxbow {
 
 namespace {
 
+std::string LowerExtension(const std::filesystem::path& output) {
+  std::string extension = output.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+// "x.iconset" names the icon itself, even when a folder of that name exists already.
+bool IsIconsetOutput(const std::filesystem::path& output) {
+  return !output.string().ends_with('/') && LowerExtension(output) == ".iconset";
+}
+
 bool IsFolderOutput(const std::filesystem::path& output) {
+  if (IsIconsetOutput(output)) return false;
   std::error_code error;
   const std::string text = output.string();
   return std::filesystem::is_directory(output, error) || text.ends_with('/') ||
@@ -21,14 +35,13 @@ bool IsFolderOutput(const std::filesystem::path& output) {
 }
 
 ToxExportFormat FormatOfFile(const std::filesystem::path& output) {
-  std::string extension = output.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerExtension(output);
   if (extension == ".icns") return ToxExportFormat::Icns;
   if (extension == ".ico") return ToxExportFormat::Ico;
   if (extension == ".png") return ToxExportFormat::Png;
+  if (extension == ".iconset") return ToxExportFormat::Iconset;
   throw ToxUsageError("unknown output extension '" + output.extension().string() +
-                      "': use .icns, .ico or .png, or name a folder");
+                      "': use .icns, .ico, .png or .iconset, or name a folder");
 }
 
 bool IsStandardStream(const std::filesystem::path& path) {
@@ -85,6 +98,10 @@ ToxExportPlan PlanExport(const ToxCliOptions& options) {
     plan.Format = options.FolderFormat;
     if (options.Inputs.size() > 1)
       throw ToxUsageError("several pictures cannot go to the standard output: name a folder");
+    if (IsFolderFormat(plan.Format))
+      throw ToxUsageError(
+          "an iconset or hicolor icon is a folder and cannot go to the standard "
+          "output: name a folder");
     plan.Items.push_back({options.Inputs.front(), {}, {}});
   } else if (!IsFolderOutput(options.Output)) {
     plan.Kind = ToxOutputKind::File;
@@ -93,7 +110,10 @@ ToxExportPlan PlanExport(const ToxCliOptions& options) {
       throw ToxUsageError("several pictures need an output folder, not the file '" +
                           options.Output.string() + "'");
     RefuseOverwritingAPicture(options);
-    plan.Items.push_back({options.Inputs.front(), options.Output, {}});
+    // A folder icon is never replaced: its name is where the next free one is counted from.
+    const std::filesystem::path wanted =
+        IsFolderFormat(plan.Format) ? options.Output.filename() : std::filesystem::path();
+    plan.Items.push_back({options.Inputs.front(), options.Output, wanted});
   } else {
     plan.Kind = ToxOutputKind::Folder;
     plan.Format = options.FolderFormat;

@@ -14,7 +14,7 @@ namespace oxbow {
 inline constexpr std::string_view kStandardStream = "-";
 
 enum class ToxOutputKind {
-  File,            // the one file named, replaced when it exists
+  File,            // the one file named, replaced when it exists; an iconset never is
   Folder,          // new files only, never replacing anything
   StandardOutput,  // the one icon, written to the standard output
 };
@@ -22,8 +22,8 @@ enum class ToxOutputKind {
 struct ToxExportItem {
   std::filesystem::path Input;   // kStandardStream: the standard input
   std::filesystem::path Output;  // the file; in a folder, the free name found when planning
-  // In a folder: the name before any "-1", "-2", ..., counted on from when Output is taken by
-  // the time the icon is written.
+  // In a folder, and for an iconset: the name before any "-1", "-2", ..., counted on from when
+  // Output is taken by the time the icon is written. Hicolor files are named after it.
   std::filesystem::path WantedName = {};
 };
 
@@ -35,12 +35,13 @@ struct ToxExportPlan {
   std::vector<ToxExportItem> Items;
 };
 
-// OUTPUT "-" is the standard output. Otherwise an output that is an existing folder, ends in
-// "/" or has no extension is a folder; else it is one file whose extension (.icns, .ico, .png)
-// gives the format. Folder names follow the batch naming rules and never repeat an existing or
-// planned file. Raises ToxUsageError for plans that cannot write anything: an output file that
-// is one of the pictures, several pictures into one file, the standard input named twice, or
-// sizes the format cannot hold.
+// OUTPUT "-" is the standard output. Otherwise an output ending in ".iconset" is that iconset,
+// an output that is an existing folder, ends in "/" or has no extension is a folder; else it is
+// one file whose extension (.icns, .ico, .png) gives the format. Folder names follow the batch
+// naming rules and never repeat an existing or planned file. Raises ToxUsageError for plans that
+// cannot write anything: an output file that is one of the pictures, several pictures into one
+// file, the standard input named twice, a folder format to the standard output, or sizes the format
+// cannot hold.
 ToxExportPlan PlanExport(const ToxCliOptions& options);
 
 }  // namespace oxbow

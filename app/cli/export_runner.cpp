@@ -10,6 +10,7 @@
 #include "app/cli/icon_output.h"
 #include "app/cli/stdin_picture.h"
 #include "app/icon_export.h"
+#include "app/icon_folder.h"
 #include "app/icon_source.h"
 
 namespace oxbow {
@@ -38,12 +39,17 @@ void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<T
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
-    const ToxIconSource source = item.Input == kStandardStream
-                                     ? LoadStandardInputSource(work.Crop)
-                                     : LoadIconSource(item.Input, work.Crop);
+    const int masterSize = MasterSizeFor(work.Format, work.Sizes);
+    const ToxIconSource source =
+        item.Input == kStandardStream
+            ? LoadStandardInputSource(work.Crop)
+            : LoadIconSource(item.Input, work.Crop, work.Settings.Resample, masterSize);
     RefuseCropOutsidePicture(source, work.Crop);
-    images.Render(*source.Picture, source.Crop, work.Settings, work.Sizes.MasterSize());
-    PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
+    images.Render(*source.Picture, source.Crop, work.Settings, masterSize);
+    if (IsFolderFormat(work.Format))
+      PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
+    else
+      PublishIcon(EncodeIconFile(images, work.Format, work.Sizes), item, work.Output);
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     return "not enough memory";

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "encoders/ox_atomic_file.h"
+#include "encoders/ox_staged_folder.h"
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_unicode.h"
 
@@ -50,9 +51,10 @@ void WriteToStandardOutput(std::span<const uint8_t> bytes) {
   }
 }
 
-fs::path PublishInFolder(std::span<const uint8_t> bytes, const ToxExportItem& item) {
+// Staged publishes a staged file or folder under a name unless it is taken.
+template <typename Staged>
+fs::path PublishUnderFreeName(Staged& staged, const ToxExportItem& item) {
   const fs::path folder = FolderOf(item.Output);
-  ToxStagedFile staged(folder, bytes);
   fs::path candidate = item.Output;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     if (staged.PublishNew(candidate.filename())) return candidate;
@@ -101,7 +103,14 @@ fs::path PublishIcon(std::span<const uint8_t> bytes, const ToxExportItem& item,
     case ToxOutputKind::Folder:
       break;
   }
-  return PublishInFolder(bytes, item);
+  ToxStagedFile staged(FolderOf(item.Output), bytes);
+  return PublishUnderFreeName(staged, item);
+}
+
+fs::path PublishIconFolder(std::span<const ToxIconFolderFile> files, const ToxExportItem& item) {
+  ToxStagedFolder staged(FolderOf(item.Output));
+  for (const ToxIconFolderFile& file : files) staged.AddFile(file.Path, file.Bytes);
+  return PublishUnderFreeName(staged, item);
 }
 
 }  // namespace oxbow

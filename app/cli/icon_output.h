@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/cli/export_plan.h"
+#include "app/icon_folder.h"
 
 namespace oxbow {
 
@@ -28,5 +29,11 @@ void PrepareDestination(const ToxExportPlan& plan);
 // then. Raises ToxStreamError.
 std::filesystem::path PublishIcon(std::span<const uint8_t> bytes, const ToxExportItem& item,
                                   ToxOutputKind kind);
+
+// Puts the folder of Files at Item's Output, built beside it under a hidden name and renamed
+// into place complete; an existing entry is never replaced, the next "-1", "-2", ... name is
+// taken then. Answers the folder written. Raises ToxStreamError, leaving nothing behind.
+std::filesystem::path PublishIconFolder(std::span<const ToxIconFolderFile> files,
+                                        const ToxExportItem& item);
 
 }  // namespace oxbow

@@ -15,6 +15,7 @@
 #include "app/cli/icon_output.h"
 #include "app/cli/stdin_picture.h"
 #include "oxbow/backend/ox_backend.h"
+#include "oxbow/backend/ox_headless_text.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ int Run(const oxbow::ToxCliOptions& options) {
   }
 
   oxbow::InstallBackend();
+  const oxbow::ToxHeadlessText text;  // for SVG pictures with text
   oxbow::ToxExportWork work;
   work.Format = plan.Format;
   work.Output = plan.Kind;

@@ -66,7 +66,7 @@ void CopyInto(const uint8_t* pixels, int width, int height, ToxBitmap& bitmap) {
 }  // namespace
 
 std::string ToxDefaultFilter::GetFileTypes() {
-  return "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns";
+  return "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns;*.webp;*.svg";
 }
 
 ToxPoint ToxDefaultFilter::GetImageSize(const std::filesystem::path& file) {
@@ -107,6 +107,19 @@ bool ToxDefaultFilter::LoadThumbnailFromFile(const std::filesystem::path& file, 
   ToxDecodedImage image;
   problem_ = {};
   if (!DecodeThumbnail(file, side, side, image, &problem_)) return false;
+  CopyInto(image.pixels.data(), image.width, image.height, bitmap);
+  return true;
+}
+
+bool ToxDefaultFilter::LoadVectorRegion(const std::filesystem::path& file, const ToxRect& region,
+                                        int width, int height, ToxBitmap& bitmap) {
+  ToxDecodedImage image;
+  ToxDecodeProblem found;
+  problem_ = {};
+  if (!DrawVectorFile(file, region, width, height, image, &found)) {
+    if (found.failure != ToxDecodeFailure::NotAPicture) problem_ = found;
+    return false;
+  }
   CopyInto(image.pixels.data(), image.width, image.height, bitmap);
   return true;
 }

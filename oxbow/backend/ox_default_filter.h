@@ -16,6 +16,9 @@ class ToxDefaultFilter : public ToxFilter {
   // UseEmbedded is ignored: the thumbnail is always made from the picture itself.
   bool LoadThumbnailFromFile(const std::filesystem::path& file, float fit_width, float fit_height,
                              bool use_embedded, ToxBitmap& bitmap) override;
+  // SVG files; the failure is noted only for them.
+  bool LoadVectorRegion(const std::filesystem::path& file, const ToxRect& region, int width,
+                        int height, ToxBitmap& bitmap) override;
   // Other extensions than jpg, jpeg, jp2, bmp, png, tif, tiff and gif write nothing.
   bool SaveToFile(const std::filesystem::path& file, const ToxBitmap& bitmap,
                   const std::string& params) override;

@@ -10,6 +10,7 @@
 #include "oxbow/backend/ox_file_bytes.h"
 #include "oxbow/backend/ox_qt_image_convert.h"
 #include "oxbow/backend/ox_qt_image_reader.h"
+#include "oxbow/backend/ox_qt_svg_reader.h"
 #include "oxbow/codecs/ox_icns_reader.h"
 #include "oxbow/codecs/ox_image_format.h"
 #include "oxbow/codecs/ox_jp2_codec.h"
@@ -17,6 +18,7 @@
 #include "oxbow/codecs/ox_orientation.h"
 #include "oxbow/codecs/ox_psd_reader.h"
 #include "oxbow/codecs/ox_tga_reader.h"
+#include "oxbow/codecs/ox_tiff_cmyk_reader.h"
 
 namespace oxbow {
 namespace {
@@ -43,7 +45,19 @@ struct Header {
   int width = 0, height = 0;  // the right way up
   int64_t workBytesPerPixel = 0;
   int resolutions = 1;  // JPEG 2000's levels to reduce by
+  bool cmyk = false;    // a CMYK TIFF, read by our own reader
 };
+
+bool ReadQtHeader(const uint8_t* data, size_t size, Header& header) {
+  ToxQtHeader qt;
+  if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
+  const bool swap = OrientationSwapsSides(qt.orientation);
+  header.width = swap ? qt.storedHeight : qt.storedWidth;
+  header.height = swap ? qt.storedWidth : qt.storedHeight;
+  // Turning a picture makes a second copy of it.
+  header.workBytesPerPixel = qt.bytesPerPixel + (qt.orientation != kOrientationUpright ? 4 : 0);
+  return true;
+}
 
 bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
   header.format = SniffImageFormat(data, size);
@@ -70,23 +84,29 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
       return ReadIcnsSize(data, size, ToxQtPngReader(), header.width, header.height);
     case ToxImageFormat::Tga:
       return ReadTgaSize(data, size, header.width, header.height);
-    default: {
-      ToxQtHeader qt;
-      if (!ReadHeaderWithQt(data, size, header.format, qt)) return false;
-      const bool swap = OrientationSwapsSides(qt.orientation);
-      header.width = swap ? qt.storedHeight : qt.storedWidth;
-      header.height = swap ? qt.storedWidth : qt.storedHeight;
-      // Turning a picture makes a second copy of it.
-      header.workBytesPerPixel = qt.bytesPerPixel + (qt.orientation != kOrientationUpright ? 4 : 0);
+    case ToxImageFormat::Svg:
+      return ReadSvgSize(data, size, header.width, header.height);
+    case ToxImageFormat::Tiff: {
+      SilenceLibtiffMessages();  // before Qt's reader, which shares libtiff, meets it too
+      int width = 0, height = 0, orientation = kOrientationUpright;
+      if (!ReadCmykTiffHeader(data, size, width, height, orientation))
+        return ReadQtHeader(data, size, header);
+      const bool swap = OrientationSwapsSides(orientation);
+      header.cmyk = true;
+      header.width = swap ? height : width;
+      header.height = swap ? width : height;
+      header.workBytesPerPixel = orientation != kOrientationUpright ? 4 : 0;
       return true;
     }
+    default:
+      return ReadQtHeader(data, size, header);
   }
 }
 
 bool QtReads(ToxImageFormat format) {
   return format == ToxImageFormat::Png || format == ToxImageFormat::Jpeg ||
          format == ToxImageFormat::Gif || format == ToxImageFormat::Bmp ||
-         format == ToxImageFormat::Tiff;
+         format == ToxImageFormat::Tiff || format == ToxImageFormat::Webp;
 }
 
 int64_t DecodeBytes(int64_t width, int64_t height, int64_t workBytesPerPixel) {
@@ -105,8 +125,10 @@ std::optional<ToxMemoryReservation> ReserveFor(const Header& header, int64_t byt
   return std::nullopt;
 }
 
-bool DecodeWithFormat(const uint8_t* data, size_t size, ToxImageFormat format,
+bool DecodeWithFormat(const uint8_t* data, size_t size, const Header& header,
                       ToxDecodedImage& out) {
+  if (header.cmyk) return DecodeCmykTiff(data, size, out);
+  const ToxImageFormat format = header.format;
   switch (format) {
     case ToxImageFormat::Unknown:
       return false;
@@ -119,6 +141,11 @@ bool DecodeWithFormat(const uint8_t* data, size_t size, ToxImageFormat format,
       return DecodeIcns(data, size, ToxQtPngReader(), out);
     case ToxImageFormat::Tga:
       return DecodeTga(data, size, out);
+    case ToxImageFormat::Svg: {
+      int width = 0, height = 0;
+      return ReadSvgSize(data, size, width, height) &&
+             DrawSvg(data, size, {0, 0, float(width), float(height)}, width, height, out);
+    }
     default:
       return DecodeWithQt(data, size, format, out);
   }
@@ -138,8 +165,7 @@ bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodePro
   const auto held =
       ReserveFor(header, DecodeBytes(header.width, header.height, header.workBytesPerPixel), found);
   if (!held) return Fail(problem, found);
-  if (!DecodeWithFormat(data, size, header.format, out))
-    return Fail(problem, {ToxDecodeFailure::Damaged});
+  if (!DecodeWithFormat(data, size, header, out)) return Fail(problem, {ToxDecodeFailure::Damaged});
   return true;
 }
 
@@ -177,15 +203,18 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
   if (!held) return Fail(problem, found);
 
   bool decoded = false;
-  if (reduce > 0) {
+  if (header.format == ToxImageFormat::Svg) {
+    const ToxRect whole{0, 0, float(header.width), float(header.height)};
+    decoded = DrawSvg(data, size, whole, width, height, out);
+  } else if (reduce > 0) {
     ToxDecodedImage reduced;
     decoded = DecodeJp2Reduced(data, size, reduce, reduced) &&
               ScaleSmooth(std::move(reduced), width, height, out);
-  } else if (QtReads(header.format)) {
+  } else if (QtReads(header.format) && !header.cmyk) {
     decoded = DecodeThumbnailWithQt(data, size, header.format, maxWidth, maxHeight, out);
   } else {
     ToxDecodedImage full;
-    decoded = DecodeWithFormat(data, size, header.format, full) &&
+    decoded = DecodeWithFormat(data, size, header, full) &&
               FitInside(full.width, full.height, maxWidth, maxHeight, width, height) &&
               ScaleSmooth(std::move(full), width, height, out);
   }
@@ -244,6 +273,28 @@ bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHei
   std::vector<uint8_t> bytes;
   return ReadWholeFile(path, bytes, problem) &&
          Thumbnail(bytes.data(), bytes.size(), maxWidth, maxHeight, out, problem);
+}
+
+bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, int width, int height,
+                    ToxDecodedImage& out, ToxDecodeProblem* problem) {
+  // Asked of every picture before it is read: only what tells an SVG is read first.
+  constexpr size_t kSniffBytes = 4096;
+  std::vector<uint8_t> bytes;
+  bool whole = false;
+  if (const int error = ReadFileBytes(path, kSniffBytes, bytes, whole))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  if (SniffImageFormat(bytes.data(), bytes.size()) != ToxImageFormat::Svg)
+    return Fail(problem, {ToxDecodeFailure::NotAPicture});
+  if (!whole && !ReadWholeFile(path, bytes, problem)) return false;
+  Header header;
+  if (!ReadHeader(bytes.data(), bytes.size(), header))
+    return Fail(problem, {ToxDecodeFailure::Damaged});
+  ToxDecodeProblem found;
+  const Header drawn{ToxImageFormat::Svg, width, height};
+  const auto held = ReserveFor(drawn, DecodeBytes(width, height, 0), found);
+  if (!held) return Fail(problem, found);
+  return DrawSvg(bytes.data(), bytes.size(), region, width, height, out) ||
+         Fail(problem, {ToxDecodeFailure::Damaged});
 }
 
 bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,

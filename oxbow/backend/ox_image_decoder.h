@@ -7,6 +7,7 @@
 #include <string>
 
 #include "oxbow/codecs/ox_decoded_image.h"
+#include "oxbow/drawing/ox_geometry.h"
 
 namespace oxbow {
 
@@ -26,7 +27,8 @@ std::string DescribeDecodeProblem(const ToxDecodeProblem& problem);
 // Files larger than this are not read into memory.
 inline constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
 
-// JPEG, GIF (first frame), TIFF, PSD, JPEG 2000, PNG, BMP, TGA and icns, the right way up as
+// JPEG, GIF (first frame), TIFF (CMYK too), PSD, JPEG 2000, PNG, BMP, TGA, icns, WebP and SVG
+// (drawn at its own size), the right way up as
 // their orientation tag says. Each call makes its own decoder objects, so calls may run on
 // several threads at once; all of them share DecodeMemoryBudget(), reserving what a picture
 // needs before decoding it and waiting while other threads hold too much. A picture that needs
@@ -41,6 +43,11 @@ bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out);
 // at full size.
 bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHeight,
                      ToxDecodedImage& out, ToxDecodeProblem* problem = nullptr);
+
+// A picture drawn from vectors (SVG): Region, in its own pixels, drawn into Width × Height. False,
+// with the problem NotAPicture, for any other picture.
+bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, int width, int height,
+                    ToxDecodedImage& out, ToxDecodeProblem* problem = nullptr);
 
 // Width and height the right way up, from the headers, without decoding pixels. False for a
 // picture too large to decode.

@@ -30,6 +30,8 @@ const char* QtFormatName(ToxImageFormat format) {
       return "bmp";
     case ToxImageFormat::Tiff:
       return "tiff";
+    case ToxImageFormat::Webp:
+      return "webp";
     default:
       return nullptr;
   }

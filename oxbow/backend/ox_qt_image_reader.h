@@ -1,4 +1,4 @@
-// Decoding of PNG, JPEG, GIF (first frame), BMP and TIFF through Qt's image readers.
+// Decoding of PNG, JPEG, GIF (first frame), BMP, TIFF and WebP through Qt's image readers.
 #pragma once
 
 #include <cstddef>

@@ -37,6 +37,13 @@ class ToxFilter {
   virtual bool LoadFromStream(ToxStream& stream, ToxBitmap& bitmap) = 0;
   virtual bool SaveToStream(ToxStream& stream, const ToxBitmap& bitmap, const std::string& format,
                             const std::string& params) = 0;
+  // Pictures drawn from vectors only: Region (in the picture's pixels, as GetImageSize counts
+  // them) drawn sharply into a Width × Height bitmap. False for any other picture, leaving the
+  // bitmap untouched.
+  virtual bool LoadVectorRegion(const std::filesystem::path& /*file*/, const ToxRect& /*region*/,
+                                int /*width*/, int /*height*/, ToxBitmap& /*bitmap*/) {
+    return false;
+  }
   // Why this filter's last load answered false, as a short lower-case text; empty when it
   // cannot tell.
   virtual std::string LastFailure() const { return {}; }

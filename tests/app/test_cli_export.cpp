@@ -20,6 +20,7 @@
 #include "app/cli/export_runner.h"
 #include "app/icon_source.h"
 #include "encoder_fixtures.h"
+#include "oxbow/drawing/ox_filter.h"
 #include "test_pictures.h"
 
 namespace oxbow {
@@ -69,9 +70,10 @@ TEST(ExportPlan, FileOrFolderAndNamesThatNeverCollide) {
 // pictures "halves.*" (600 × 400) and "halves-square.icns".
 TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
   const fs::path folder = test::NewFolder("types");
-  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",       "halves.gif",
-                          "halves.tif", "halves.tiff", "halves.psd",        "halves.bmp",
-                          "halves.tga", "halves.jp2",  "halves-square.icns"};
+  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",        "halves.gif",
+                          "halves.tif", "halves.tiff", "halves.psd",         "halves.bmp",
+                          "halves.tga", "halves.jp2",  "halves-square.icns", "halves.webp",
+                          "halves.svg"};
   ToxIconImages images;
   for (const char* input : inputs) {
     SCOPED_TRACE(input);
@@ -116,6 +118,37 @@ TEST(ExportRunner, LargeSizesRenderALargeMaster) {
   ASSERT_TRUE(test::ReadIconWithPillow(out, sides, decoded));
   EXPECT_EQ(sides.back(), 512);  // Pillow names the 1024 image 512@2x
   EXPECT_EQ(std::count(sides.begin(), sides.end(), 512), 2);
+}
+
+// Pixel art is never reduced smoothly on the way in: that would blur its edges.
+TEST(IconSource, PixelResamplingKeepsThePictureAtFullSize) {
+  const ToxIconSource source =
+      LoadIconSource(test::TestPicture("red-blue.jpg"), std::nullopt, ToxResample::Pixel);
+  EXPECT_EQ(source.Picture->Width(), 2400);
+  EXPECT_FLOAT_EQ(source.Crop.Left, 600);
+}
+
+// A 48-pixel drawing is drawn again for a 1024 master, not enlarged: across the middle row only
+// the two pixels where the circle's edge crosses it are partly covered.
+TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
+  const fs::path svg = test::NewFolder("svg") / "circle.svg";
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+      "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
+  test::WriteFileBytes(svg, {text.begin(), text.end()});
+  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
+  ASSERT_EQ(source.Picture->Width(), 1024);
+  ToxIconImages images;
+  images.Render(*source.Picture, source.Crop, {}, 1024);
+  const ToxBitmap& master = images.Master();
+  int partial = 0, covered = 0;
+  for (int x = 0; x < 1024; ++x) {
+    const uint32_t alpha = master.Scanline(512)[x] >> 24;
+    partial += alpha > 0 && alpha < 255;
+    covered += alpha == 255;
+  }
+  EXPECT_LE(partial, 2);
+  EXPECT_NEAR(covered, 1024 * 40 / 48, 2);
 }
 
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
@@ -274,6 +307,13 @@ const RefusedCase kRefusals[] = {
     {"SeveralPicturesToTheStandardOutput", "logo.png broken.png -o -", 2,
      "several pictures cannot go to the standard output: name a folder"},
     {"StandardInputTwice", "- - -o out", 2, "the standard input ('-') can be read only once"},
+    {"IconsetToTheStandardOutput", "-f iconset broken.png -o - >/dev/null", 2,
+     "an iconset or hicolor icon is a folder and cannot go to the standard output: name a "
+     "folder"},
+    {"IconsetIntoAMissingFolder", "broken.png -o missing/x.iconset", 3,
+     "the folder 'missing' of the output file does not exist: make it first"},
+    {"SeveralPicturesIntoOneIconset", "broken.png logo.png -o x.iconset", 2,
+     "several pictures need an output folder, not the file 'x.iconset'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::ValuesIn(kRefusals),
@@ -301,6 +341,35 @@ TEST_F(CliProgram, AFolderThatTakesNoFilesIsOneErrorBeforeAnyPicture) {
   fs::permissions(readOnly, fs::perms::owner_all);
 }
 
+// Text in a drawing needs fonts, which the tool has without a window.
+TEST_F(CliProgram, AnSvgWithTextBecomesAnIcon) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+      "<rect width=\"64\" height=\"64\" fill=\"#ffcc00\"/>"
+      "<text x=\"4\" y=\"44\" font-size=\"40\" fill=\"#000000\">Ab</text></svg>";
+  test::WriteFileBytes(folder_ / "text.svg", {svg.begin(), svg.end()});
+  std::string err;
+  EXPECT_EQ(Run("text.svg -o text.png", &err), 0);
+  EXPECT_EQ(err, "");
+  test::StraightImage image;
+  ASSERT_TRUE(test::ReadPictureWithPillow(folder_ / "text.png", image));
+  // Some of the letters' black is there.
+  int dark = 0;
+  for (size_t i = 0; i < image.pixels.size(); i += 4) dark += image.pixels[i] < 40;
+  EXPECT_GT(dark, 500);
+}
+
+// libtiff has nothing to say on the standard error, and a 16-bit CMYK picture is an icon.
+TEST_F(CliProgram, CmykTiffsBecomeIconsQuietly) {
+  fs::copy_file(test::TestPicture("cmyk16.tif"), folder_ / "cmyk16.tif");
+  std::string err;
+  EXPECT_EQ(Run("cmyk16.tif -o cmyk.png", &err), 0);
+  EXPECT_EQ(err, "");
+  test::StraightImage image;
+  ASSERT_TRUE(test::ReadPictureWithPillow(folder_ / "cmyk.png", image));
+  EXPECT_EQ(image.width, 256);
+}
+
 TEST_F(CliProgram, ACropWhollyOutsideThePictureFailsThatPicture) {
   std::string err;
   EXPECT_EQ(Run("logo.png --crop=5000,-40,20 -o missed.png", &err), 1);
@@ -309,6 +378,12 @@ TEST_F(CliProgram, ACropWhollyOutsideThePictureFailsThatPicture) {
   EXPECT_FALSE(fs::exists(folder_ / "missed.png"));
   // A crop that still reaches into the picture is an icon.
   EXPECT_EQ(Run("logo.png --crop=-10,-10,11 -o corner.png", &err), 0) << err;
+  // Drawings too.
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>";
+  test::WriteFileBytes(folder_ / "logo.svg", {svg.begin(), svg.end()});
+  EXPECT_EQ(Run("logo.svg --crop=5000,-40,20 -o missed.png", &err), 1);
+  EXPECT_EQ(err,
+            "glyphsmith-cli: logo.svg: the crop 5000,-40,20 lies wholly outside the picture\n");
 }
 
 // 246 bytes of name leave no room for a temporary name made by adding to it.
@@ -405,6 +480,108 @@ TEST_F(CliProgram, AKilledRunLeavesOnlyFinishedIcons) {
     EXPECT_TRUE(name.ends_with(".icns")) << name;
     EXPECT_TRUE(IsCompleteIcns(out / name)) << name;
   }
+}
+
+// The folder formats, written by the program and read back by Pillow and by our own reader:
+// every file at its size, the icon's orange in the middle.
+struct FolderFile {
+  std::string path;
+  int size;
+};
+
+const FolderFile kIconsetFiles[] = {
+    {"icon_128x128.png", 128},     {"icon_128x128@2x.png", 256}, {"icon_16x16.png", 16},
+    {"icon_16x16@2x.png", 32},     {"icon_256x256.png", 256},    {"icon_256x256@2x.png", 512},
+    {"icon_32x32.png", 32},        {"icon_32x32@2x.png", 64},    {"icon_512x512.png", 512},
+    {"icon_512x512@2x.png", 1024},
+};
+
+std::vector<FolderFile> HicolorFiles(const std::string& name) {
+  std::vector<FolderFile> files;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string side = std::to_string(size);
+    files.push_back({"hicolor/" + side + "x" + side + "/apps/" + name + ".png", size});
+  }
+  return files;
+}
+
+// Every regular file under Folder, by relative path.
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void ExpectIconFolder(const fs::path& folder, const std::vector<FolderFile>& expected) {
+  std::vector<std::string> paths;
+  for (const FolderFile& file : expected) paths.push_back(file.path);
+  std::sort(paths.begin(), paths.end());
+  ASSERT_EQ(FilesUnder(folder), paths);
+  for (const FolderFile& file : expected) {
+    SCOPED_TRACE(file.path);
+    test::StraightImage image;
+    ASSERT_TRUE(test::ReadPictureWithPillow(folder / file.path, image));
+    ASSERT_EQ(image.width, file.size);
+    ASSERT_EQ(image.height, file.size);
+    const size_t middle = (static_cast<size_t>(file.size / 2) * file.size + file.size / 2) * 4;
+    EXPECT_EQ(std::vector<int>(image.pixels.begin() + middle, image.pixels.begin() + middle + 4),
+              (std::vector<int>{255, 165, 0, 255}));
+    ToxBitmap ours;
+    ASSERT_TRUE(CreateDefaultFilter()->LoadFromFile(folder / file.path, 0, ours));
+    EXPECT_EQ(ours.Width(), file.size);
+    EXPECT_EQ(ours.Height(), file.size);
+  }
+}
+
+// Nothing hidden is left beside what was published.
+void ExpectNoStagingLeft(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+TEST_F(CliProgram, AnIconsetHoldsTheTenStandardImagesAndIsNeverReplaced) {
+  std::string err;
+  EXPECT_EQ(Run("logo.png -o logo.iconset", &err), 0) << err;
+  ExpectIconFolder(folder_ / "logo.iconset", {std::begin(kIconsetFiles), std::end(kIconsetFiles)});
+  const auto first = fs::last_write_time(folder_ / "logo.iconset" / "icon_16x16.png");
+  // A second run takes the next name; a folder of iconsets counts on in the same way.
+  EXPECT_EQ(Run("logo.png -o logo.iconset", &err), 0) << err;
+  EXPECT_EQ(Run("-f iconset logo.png -o out", &err), 0) << err;
+  EXPECT_EQ(Run("-f iconset logo.png -o out", &err), 0) << err;
+  EXPECT_EQ(fs::last_write_time(folder_ / "logo.iconset" / "icon_16x16.png"), first);
+  ExpectIconFolder(folder_ / "logo-1.iconset",
+                   {std::begin(kIconsetFiles), std::end(kIconsetFiles)});
+  EXPECT_EQ(Listing(folder_ / "out"), (std::vector<std::string>{"logo-1.iconset", "logo.iconset"}));
+  ExpectIconFolder(folder_ / "out" / "logo-1.iconset",
+                   {std::begin(kIconsetFiles), std::end(kIconsetFiles)});
+  ExpectNoStagingLeft(folder_);
+  ExpectNoStagingLeft(folder_ / "out");
+}
+
+TEST_F(CliProgram, AHicolorThemeTreePerPicture) {
+  std::string err;
+  EXPECT_EQ(Run("-f hicolor --prefix=org.example. logo.png -o share", &err), 0) << err;
+  EXPECT_EQ(Run("-f hicolor --prefix=org.example. logo.png -o share", &err), 0) << err;
+  EXPECT_EQ(Listing(folder_ / "share"),
+            (std::vector<std::string>{"org.example-1.logo", "org.example.logo"}));
+  // The icon keeps its name in both trees; only the folders holding them differ.
+  ExpectIconFolder(folder_ / "share" / "org.example.logo", HicolorFiles("org.example.logo"));
+  ExpectIconFolder(folder_ / "share" / "org.example-1.logo", HicolorFiles("org.example.logo"));
+  ExpectNoStagingLeft(folder_ / "share");
+}
+
+// Runs that plan the same folder names at once each publish a complete folder of their own.
+TEST_F(CliProgram, ConcurrentRunsNeverShareAnIconset) {
+  std::string runs = "(";
+  for (int run = 0; run < 3; ++run)
+    runs += test::Quote(GLYPHSMITH_CLI) + " -q -f iconset logo.png -o out & ";
+  ASSERT_EQ(std::system(("cd " + test::Quote(folder_) + " && " + runs + "wait)").c_str()), 0);
+  const std::vector<std::string> expected = {"logo-1.iconset", "logo-2.iconset", "logo.iconset"};
+  ASSERT_EQ(Listing(folder_ / "out"), expected);
+  for (const std::string& name : expected)
+    EXPECT_EQ(FilesUnder(folder_ / "out" / name).size(), std::size(kIconsetFiles)) << name;
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST(CliOptions, EveryOptionInItsForms) {
                                  "--stroke-color=#80FFFFFF",
                                  "--corner-radius=128",
                                  "--corner-type=inner-line",
+                                 "--resample",
+                                 "pixel",
                                  "-j3",
                                  "-q",
                                  "a.png",
@@ -92,6 +94,7 @@ TEST(CliOptions, EveryOptionInItsForms) {
   EXPECT_EQ(o.Settings.StrokeColor, 0x80FFFFFFu);
   EXPECT_EQ(o.Settings.CornerRadius, 128);
   EXPECT_EQ(o.Settings.CornerType, oxCornerInnerLine);
+  EXPECT_EQ(o.Settings.Resample, ToxResample::Pixel);
   EXPECT_EQ(o.Jobs, 3);
   EXPECT_TRUE(o.Quiet);
 
@@ -100,6 +103,8 @@ TEST(CliOptions, EveryOptionInItsForms) {
   EXPECT_TRUE(Parse({"--stroke", "a", "-o", "b"}).Settings.Stroke);
   EXPECT_TRUE(Parse({"--help"}).Help);
   EXPECT_TRUE(Parse({"--version"}).Version);
+  EXPECT_EQ(Parse({"-f", "iconset", "a", "-o", "b"}).FolderFormat, ToxExportFormat::Iconset);
+  EXPECT_EQ(Parse({"-fhicolor", "a", "-o", "b"}).FolderFormat, ToxExportFormat::Hicolor);
 
   // The large sizes choose the master size; the smaller ones left out stay out.
   const ToxSizeSelection large = Parse({"--sizes=512,16", "a", "-o", "b"}).Sizes;
@@ -120,7 +125,7 @@ TEST(CliOptions, MistakesNameTheOption) {
       {{"a.png", "-o"}, "--output needs a value"},
       {{"a.png", "-o", "x", "--bogus"}, "unknown option '--bogus'"},
       {{"a.png", "-o", "x", "-z"}, "unknown option '-z'"},
-      {{"a.png", "-o", "x", "--format=gif"}, "--format must be icns, ico or png"},
+      {{"a.png", "-o", "x", "--format=gif"}, "--format must be icns, ico, png, iconset or hicolor"},
       {{"a.png", "-o", "x", "--sizes=256,100"}, "not '100'"},
       {{"a.png", "-o", "x", "--sizes=32.5"}, "not '32.5'"},
       {{"a.png", "-o", "x", "--sizes=768"}, "not '768'"},
@@ -137,6 +142,7 @@ TEST(CliOptions, MistakesNameTheOption) {
       {{"a.png", "-o", "x", "--stroke-color=notacolour"}, "needs #RRGGBB"},
       {{"a.png", "-o", "x", "--corner-type=square"}, "--corner-type must be"},
       {{"a.png", "-o", "x", "--name=random"}, "--name must be"},
+      {{"a.png", "-o", "x", "--resample=cubic"}, "--resample must be smooth or pixel"},
       {{"a.png", "-o", "x", "--quiet=yes"}, "--quiet takes no value"},
       {{"a.png", "-o", "x", "-j0"}, "between 1 and 1024"},
       {{"a.png", "-o", "x", "-j", "2.5"}, "whole number"},

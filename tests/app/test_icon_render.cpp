@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "app/icon_render.h"
 #include "encoder_fixtures.h"
@@ -314,6 +315,65 @@ TEST(IconImages, AFlatColourStaysExactlyThatColourAtEverySize) {
               << "master " << master << ", size " << size << " at " << x << "," << y;
     }
   }
+}
+
+// Black and white squares of Cell pixels, black at the top left.
+std::unique_ptr<ToxBitmap> Checkerboard(int side, int cell) {
+  auto picture = std::make_unique<ToxBitmap>(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      picture->Scanline(y)[x] = (x / cell + y / cell) % 2 ? kWhite : 0xFF000000;
+  return picture;
+}
+
+// Pixel art keeps its hard edges at every size: each pixel of every image is exactly the
+// colour of the square it lies in, whether the picture is enlarged or reduced.
+struct PixelArtCase {
+  const char* name;
+  int side;  // of the picture, 8 squares across
+  int masterSize;
+};
+
+class PixelResample : public testing::TestWithParam<PixelArtCase> {};
+
+TEST_P(PixelResample, EverySizeHasHardEdges) {
+  const PixelArtCase& c = GetParam();
+  const int cell = c.side / 8;
+  ToxIconSettings s;
+  s.Resample = ToxResample::Pixel;
+  ToxIconImages images;
+  images.Render(*Checkerboard(c.side, cell), {0, 0, float(c.side), float(c.side)}, s, c.masterSize);
+  std::vector<int> sizes(kIconSizes.begin(), kIconSizes.end());
+  for (int large : kLargeIconSizes)
+    if (large <= c.masterSize) sizes.push_back(large);
+  ToxBitmap other;
+  images.DrawOtherSize(24, other);
+  for (int size : sizes) {
+    const ToxBitmap& image = size == 24 ? other : images.OfSize(size);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const uint32_t expected = (x * 8 / size + y * 8 / size) % 2 ? kWhite : 0xFF000000;
+        ASSERT_EQ(At(image, x, y), expected) << "size " << size << " at " << x << "," << y;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PixelResample,
+    testing::Values(PixelArtCase{"EightPixelsEnlarged", 8, kIconMasterSize},
+                    PixelArtCase{"EightPixelsInto1024", 8, 1024},
+                    PixelArtCase{"SixtyFourPixels", 64, 512},
+                    PixelArtCase{"LargePictureReduced", 2048, kIconMasterSize}),
+    [](const testing::TestParamInfo<PixelArtCase>& info) { return info.param.name; });
+
+// Smoothing stays the default: the same picture's edges are blended.
+TEST(PixelResample, SmoothingIsTheDefault) {
+  ToxIconImages images;
+  images.Render(*Checkerboard(8, 1), {0, 0, 8, 8}, {});
+  const ToxBitmap& image = images.OfSize(16);
+  const uint32_t edge = At(image, 2, 0);  // where the first two squares meet
+  EXPECT_NE(edge, kWhite);
+  EXPECT_NE(edge, 0xFF000000u);
 }
 
 }  // namespace

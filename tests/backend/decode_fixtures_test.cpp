@@ -28,6 +28,9 @@ const FixtureCase kFixtures[] = {
     {"opaque.bmp", FixtureCase::Magick, 0},
     {"alpha.tif", FixtureCase::Gradient, 0},
     {"lzw.tiff", FixtureCase::Gradient, 0},
+    {"cmyk8.tif", FixtureCase::Gradient, 1},
+    {"cmyk16.tif", FixtureCase::Gradient, 1},
+    {"cmyk16-planes.tif", FixtureCase::Gradient, 1},
     // One of each format the codecs read, to see the dispatch reach them.
     {"rle.tga", FixtureCase::Gradient, 0},
     {"rgba-rle.psd", FixtureCase::Gradient, 1},

@@ -64,6 +64,27 @@ def convert(name, *arguments, output=None):
     return name, [CONVERT, *arguments, output or name]
 
 
+def quadrants_svg(out):
+    """The quadrants drawn as vectors, in a view box twice the size of the picture."""
+    with open(out, 'w') as f:
+        f.write('<?xml version="1.0"?>\n<!-- quadrants -->\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+                'viewBox="0 0 64 64">\n'
+                '<rect width="32" height="32" fill="#ff0000"/>\n'
+                '<rect x="32" width="32" height="32" fill="#00ff00"/>\n'
+                '<rect y="32" width="32" height="32" fill="#0000ff"/>\n'
+                '<rect x="32" y="32" width="32" height="32" fill="rgb(200,100,50)" '
+                'fill-opacity="0.502"/>\n</svg>\n')
+
+
+def halves_svg(out):
+    """Left half red, right half blue, 600 × 400 like halves.png."""
+    with open(out, 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400">'
+                '<rect width="300" height="400" fill="red"/>'
+                '<rect x="300" width="300" height="400" fill="blue"/></svg>\n')
+
+
 def first_pictures():
     """Pictures drawn here, which the commands start from."""
     gradient().save('gradient.png')
@@ -96,6 +117,11 @@ def gradient_writers():
         ('mapped.tga', pillow_save(g, 'P', 'raw')),
         convert('alpha.tif', g),
         convert('lzw.tiff', g, '-compress', 'LZW'),
+        # CMYK separations, which Qt's TIFF reader leaves to libtiff's RGBA interface.
+        convert('cmyk8.tif', g, '-colorspace', 'CMYK'),
+        convert('cmyk16.tif', g, '-colorspace', 'CMYK', '-depth', '16'),
+        convert('cmyk16-planes.tif', g, '-colorspace', 'CMYK', '-depth', '16', '-interlace',
+                'Plane', '-compress', 'LZW'),
         convert('rgba-rle.psd', g, '-compress', 'RLE'),
         convert('rgba-raw.psd', g, '-compress', 'None'),
         convert('rgba16-rle.psd', g, '-depth', '16', '-compress', 'RLE'),
@@ -283,11 +309,14 @@ def derived_writers():
         convert('quadrants.jpeg', opaque, '-quality', '95'),
         ('quadrants.jp2', [OPJ_COMPRESS, '-i', 'quadrants.png', '-o', 'quadrants.jp2']),
         ('quadrants.icns', [PNG2ICNS, 'quadrants.icns', 'quadrants.png']),
+        convert('quadrants.webp', q, '-define', 'webp:lossless=true'),
+        ('quadrants.svg', quadrants_svg),
+        ('halves.svg', halves_svg),
         ('halves.jp2', [OPJ_COMPRESS, '-i', 'halves.png', '-o', 'halves.jp2']),
         ('halves-square.icns', [PNG2ICNS, 'halves-square.icns', 'halves-square.png']),
     ]
     # True colour: a two-colour picture would otherwise become an indexed PSD.
-    for extension in ('jpg', 'jpeg', 'gif', 'tif', 'tiff', 'psd', 'bmp', 'tga'):
+    for extension in ('jpg', 'jpeg', 'gif', 'tif', 'tiff', 'psd', 'bmp', 'tga', 'webp'):
         jobs.append(convert('halves.' + extension, 'halves.png', '-type', 'TrueColor'))
     return jobs
 
