@@ -69,7 +69,8 @@ void ToxAnimation::Unlist() {
 
 void ToxAnimation::Start() {
   if (ParentHidden()) return;
-  if (std::abs(duration_) < kInstantDuration || !Scene() || SceneDesigning()) {
+  if (std::abs(duration_) < kInstantDuration || !Scene() || SceneDesigning() ||
+      (ToxInstantAnimations::Active() && !loop_)) {
     StartInstantly();
     return;
   }

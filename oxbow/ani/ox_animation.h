@@ -19,6 +19,21 @@ namespace oxbow {
 
 class ToxVisualObject;
 
+// While one lives, animations that start (other than looping ones) jump to their end: a control
+// shows its state in a new look at once instead of animating into it from the look's defaults.
+// User-interface thread only.
+class ToxInstantAnimations {
+ public:
+  ToxInstantAnimations() { ++depth_; }
+  ~ToxInstantAnimations() { --depth_; }
+  ToxInstantAnimations(const ToxInstantAnimations&) = delete;
+  ToxInstantAnimations& operator=(const ToxInstantAnimations&) = delete;
+  static bool Active() { return depth_ > 0; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 class ToxAnimation : public ToxObject, public IoxTriggerAnimation {
   OX_CLASS(ToxAnimation, ToxObject)
 

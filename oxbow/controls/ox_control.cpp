@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "oxbow/ani/ox_animation.h"
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
 #include "oxbow/scene/ox_custom_scene.h"
@@ -126,7 +127,11 @@ void ToxControl::InstallLook(ToxObject* look) {
   look->SendToBack();
   MarkAsLook(*look);
   resource_link_.Reset(look);
-  ApplyStyle();
+  {
+    // The state the control is in shows at once in its new look.
+    ToxInstantAnimations instant;
+    ApplyStyle();
+  }
   if (quiet) scene->SetUpdating(was_updating);
   Repaint();
 }

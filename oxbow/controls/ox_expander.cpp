@@ -35,6 +35,11 @@ void ToxExpanderButton::SetIsExpanded(bool value) {
   FireTrigger("IsExpanded", false);
 }
 
+void ToxExpanderButton::ApplyStyle() {
+  ToxControl::ApplyStyle();
+  FireTrigger("IsExpanded", false);
+}
+
 // ToxExpander
 
 const ToxClassInfo& ToxExpander::StaticClass() {

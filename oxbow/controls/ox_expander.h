@@ -19,6 +19,9 @@ class ToxExpanderButton : public ToxControl {
   bool IsExpanded() const { return is_expanded_; }
   void SetIsExpanded(bool value);
 
+  // A new look shows the folded or unfolded state.
+  void ApplyStyle() override;
+
  private:
   bool is_expanded_ = true;
 };

@@ -545,8 +545,9 @@ def expander(pal, name):
         control_part("ToxExpanderButton", "button", "vaLeft", w=18, unfocused=True,
                      padding=(4, 3.5, 0, 3.5)),
         control_part("ToxCheckBox", "checkbox", "vaLeft",
-                     [("Resource", q("expandercheckboxstyle"))], w=18, visible=False,
-                     unfocused=True),
+                     [("Resource", q("expandercheckboxstyle"))], w=16, visible=False,
+                     unfocused=True, padding=(2, 4.5, 2, 4.5),
+                     pos=(40, 0)),  # placed after the button when shown
         text(pal, "expander", padding=(4, 0, 4, 0), halign="oxTextAlignNear")])
     return look(name, 200, 120, [
         part("ToxRectangle", "background", "vaContents",

@@ -70,6 +70,20 @@ TEST_F(Toggles, APressShowsWhileOnTheBoxAndOnlyAReleaseOnItToggles) {
             (std::vector<std::string>{"IsPressed=true", "IsPressed=false", "IsChecked=true"}));
 }
 
+TEST_F(Toggles, ANewLookShowsTheStateAtOnceAndChangesStillAnimate) {
+  auto* box = new ToxCheckBox(nullptr);
+  box->SetIsChecked(true);
+  box->SetParent(root_);
+  box->ApplyResource();
+  auto* mark = dynamic_cast<ToxVisualObject*>(box->FindResource("checkmark"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FLOAT_EQ(mark->Opacity(), 1) << "no animation from the look's unchecked default";
+  box->SetIsChecked(false);
+  EXPECT_GT(mark->Opacity(), 0.5f) << "a change glides";
+  PlayFor(0.5);
+  EXPECT_FLOAT_EQ(mark->Opacity(), 0);
+}
+
 TEST_F(Toggles, DisabledBoxesDoNotToggle) {
   auto& box = Add<ToxCheckBox>(kBoxBounds);
   box.SetEnabled(false);
