@@ -262,9 +262,12 @@ def check_box(pal, name, caption="checkbox", box=14, w=120, h=19, radio=False, m
     shape = "ToxEllipse" if radio else "ToxRectangle"
     box_fill = part(shape, "background", "vaContents",
                     shape_props(pal["field"], pal["stroke"], 0 if radio else 2),
-                    press_anims(pal["field"], pal["field_hover"], pal["pressed"]) +
-                    toggle_anims("IsChecked", "Fill.Color", pal["field"], pal["accent"]) +
-                    [glow(pal)])
+                    press_anims(pal["field"], pal["field_hover"], pal["pressed"]) + [glow(pal)])
+    # The checked fill lies over the background, so hover and press never paint it over.
+    checked_fill = part(shape, None, "vaContents",
+                        shape_props(pal["accent"], pal["stroke"], 0 if radio else 2) +
+                        [("Opacity", 0)],
+                        toggle_anims("IsChecked", "Opacity", 0, 1, "float"))
     if radio:
         mark_part = part("ToxEllipse", "checkmark", "vaCenter",
                          solid("#FFFFFFFF") + solid(None, "Stroke") + [("Opacity", 0)],
@@ -276,7 +279,7 @@ def check_box(pal, name, caption="checkbox", box=14, w=120, h=19, radio=False, m
                          children=toggle_anims("IsChecked", "Opacity", 0, 1, "float"))
     holder = part("ToxLayout", None, "vaLeft", w=box, padding=(0, (h - box) // 2, 0,
                                                                 (h - box + 1) // 2),
-                  children=[box_fill, mark_part])
+                  children=[box_fill, checked_fill, mark_part])
     return look(name, w, h, [holder, text(pal, caption, padding=(5, 0, 0, 0),
                                           halign="oxTextAlignNear")])
 
