@@ -4,6 +4,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/controls/ox_track.h"
 #include "oxbow/drawing/ox_text_forms.h"
 
@@ -145,5 +146,16 @@ const ToxClassInfo& ToxHudScrollBar::StaticClass() {
 }
 
 ToxHudScrollBar::ToxHudScrollBar(ToxComponent* owner) : ToxScrollBar(owner) {}
+
+void ToxScrollBar::MouseWheel(ToxShiftState shift, int32_t delta, bool& handled) {
+  ToxControl::MouseWheel(shift, delta, handled);
+  if (handled || delta == 0 || !AbsoluteEnabled()) return;
+  for (ToxVisualObject* p = VisualParent(); p; p = p->VisualParent())
+    if (dynamic_cast<ToxScrollBox*>(p)) return;
+  constexpr float kWheelNotch = 120;
+  constexpr float kNotchSmallChanges = 3;
+  SetValue(value_ - static_cast<float>(delta) / kWheelNotch * kNotchSmallChanges * small_change_);
+  handled = true;
+}
 
 }  // namespace oxbow

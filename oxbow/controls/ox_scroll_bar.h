@@ -37,6 +37,9 @@ class ToxScrollBar : public ToxControl {
   void SetData(const std::string& value) override;
   void ApplyStyle() override;
   void Realign() override;
+  // A notch up scrolls back by three small changes. Bars of a scroll box leave the wheel to
+  // the box, which glides.
+  void MouseWheel(ToxShiftState shift, int32_t delta, bool& handled) override;
 
  private:
   void WireTrack(std::string_view name, ToxOrientation orientation);

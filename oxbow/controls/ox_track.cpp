@@ -17,6 +17,7 @@ constexpr uint16_t kKeyLeft = 37;
 constexpr uint16_t kKeyUp = 38;
 constexpr uint16_t kKeyRight = 39;
 constexpr uint16_t kKeyDown = 40;
+constexpr float kWheelNotch = 120;
 
 // Half to even: the step between two candidates goes to the even multiple.
 float RoundToStep(float value, float step) {
@@ -279,6 +280,16 @@ const ToxClassInfo& ToxTrackBar::StaticClass() {
 
 ToxTrackBar::ToxTrackBar(ToxComponent* owner) : ToxCustomTrack(owner) {
   SetCanFocused(true);
+}
+
+void ToxTrackBar::MouseWheel(ToxShiftState shift, int32_t delta, bool& handled) {
+  ToxCustomTrack::MouseWheel(shift, delta, handled);
+  if (handled || delta == 0 || !AbsoluteEnabled()) return;
+  const float step = Frequency() != 0 ? Frequency() : 1;
+  const float notches = static_cast<float>(delta) / kWheelNotch;
+  const float change = Orientation() == oxHorizontal ? notches * step : -notches * step;
+  SetValue(Value() + change);
+  handled = true;
 }
 
 const ToxClassInfo& ToxHudTrack::StaticClass() {

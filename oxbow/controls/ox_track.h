@@ -90,6 +90,10 @@ class ToxTrackBar : public ToxCustomTrack {
   OX_CLASS(ToxTrackBar, ToxCustomTrack)
 
   explicit ToxTrackBar(ToxComponent* owner);
+
+  // A notch steps like a key: up moves a horizontal bar's value up and a vertical bar's thumb
+  // up (its value down).
+  void MouseWheel(ToxShiftState shift, int32_t delta, bool& handled) override;
 };
 
 class ToxHudTrack : public ToxTrack {

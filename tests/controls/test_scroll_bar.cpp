@@ -125,6 +125,16 @@ TEST_F(ScrollBarRange, ArrowsStopAtTheBounds) {
   EXPECT_FLOAT_EQ(bar.Value(), 0);
 }
 
+TEST_F(ScrollBarRange, WheelScrollsThreeSmallChangesANotch) {
+  auto& bar = Add<ToxScrollBar>({10, 10, 210, 28});
+  bar.SetSmallChange(2);
+  bar.SetValue(50);
+  Wheel({110, 19}, -120);
+  EXPECT_FLOAT_EQ(bar.Value(), 56);
+  Wheel({110, 19}, 240);
+  EXPECT_FLOAT_EQ(bar.Value(), 44);
+}
+
 TEST_F(ScrollBarRange, BoundsPullTheValueIn) {
   auto& bar = Add<ToxScrollBar>({10, 10, 210, 28});
   bar.SetValue(70);

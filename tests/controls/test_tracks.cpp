@@ -248,6 +248,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackKeys,
                                            KeyCase{"RightAddsAStep", kKeyRight, 5, 45}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TrackKeys, WheelNotchesStepLikeKeysUpMeaningTowardsTheTop) {
+  auto& horizontal = Add<ToxTrackBar>({10, 10, 210, 30});
+  horizontal.SetValue(40);
+  horizontal.SetFrequency(5);
+  Wheel({100, 20}, 120);
+  EXPECT_FLOAT_EQ(horizontal.Value(), 45);
+  Wheel({100, 20}, -240);
+  EXPECT_FLOAT_EQ(horizontal.Value(), 35);
+  auto& vertical = Add<ToxTrackBar>({250, 10, 270, 210});
+  vertical.SetOrientation(oxVertical);
+  vertical.SetValue(40);
+  Wheel({260, 100}, 120);
+  EXPECT_FLOAT_EQ(vertical.Value(), 39);
+}
+
 TEST_F(TrackKeys, OtherKeysPassThrough) {
   auto& track = Add<ToxTrackBar>({10, 10, 210, 30});
   int passed = 0;
