@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoders/ox_file_sync.h"
 #include "oxbow/classes/ox_stream.h"
 
 namespace oxbow {
@@ -24,19 +25,6 @@ fs::path RandomHiddenName() {
   std::snprintf(name, sizeof name, ".part-%012llx",
                 static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
   return name;
-}
-
-// Answers errno, 0 on success.
-int WriteAllAndSync(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes = bytes.subspan(static_cast<size_t>(written));
-  }
-  return fsync(fd) == 0 ? 0 : errno;
 }
 
 // Nameless files are published through /proc, which an unprivileged process needs for that.

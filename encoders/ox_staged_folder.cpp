@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "encoders/ox_file_sync.h"
 #include "oxbow/classes/ox_stream.h"
 
 namespace oxbow {
@@ -21,19 +22,6 @@ namespace fs = std::filesystem;
 [[noreturn]] void Fail(const char* what, const fs::path& where, int error) {
   throw ToxStreamError(std::string("Cannot ") + what + " " + where.string() + ": " +
                        std::strerror(error));
-}
-
-// Answers errno, 0 on success.
-int WriteAllAndSync(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes = bytes.subspan(static_cast<size_t>(written));
-  }
-  return fsync(fd) == 0 ? 0 : errno;
 }
 
 // The entries of a folder reach the disk only with the folder itself.
