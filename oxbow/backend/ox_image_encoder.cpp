@@ -64,7 +64,13 @@ OwnEncoder OwnEncoderFor(OutputFormat format) {
 
 bool CanWrite(OutputFormat format) {
   const char* name = QtWriterName(format);
-  return OwnEncoderFor(format) || (name && QImageWriter::supportedImageFormats().contains(name));
+  if (OwnEncoderFor(format)) return true;
+  if (!name) return false;
+  // Asking one writer loads at most the plugin of its format; listing the supported formats
+  // would load every image plugin Qt has.
+  QBuffer probe;
+  probe.open(QIODevice::WriteOnly);
+  return QImageWriter(&probe, name).canWrite();
 }
 
 bool Valid(const ToxDecodedImage& image) {

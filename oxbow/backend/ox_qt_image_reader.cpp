@@ -77,6 +77,9 @@ class BorrowedReader {
     buffer_.open(QIODevice::ReadOnly);
     reader_.setDevice(&buffer_);
     reader_.setFormat(format);
+    // The format is ours to name (we sniff it): Qt then loads that format's plugin alone
+    // instead of asking every image plugin it has.
+    reader_.setAutoDetectImageFormat(false);
     reader_.setDecideFormatFromContent(false);
     reader_.setAutoTransform(false);
   }
