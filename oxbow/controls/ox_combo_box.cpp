@@ -7,6 +7,7 @@
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/objects/ox_text.h"
 #include "platform/scene_surface.h"
+#include "platform/timers.h"
 
 namespace oxbow {
 
@@ -49,7 +50,12 @@ void ToxComboListBox::MouseUp(ToxMouseButton button, ToxShiftState shift, float 
   ToxComboBox* combo = combo_box_;
   const ToxWeakRef<ToxObject> alive(combo);
   combo->SetItemIndex(item->Index());
-  if (alive) combo->CloseUp();
+  if (!alive) return;
+  if (!combo->Popup() || !combo->Popup()->PopupScene()) return combo->CloseUp();
+  // The popup's own window is still handling this release: it closes once that is done.
+  platform::RunLater([alive] {
+    if (auto* box = dynamic_cast<ToxComboBox*>(alive.Get())) box->CloseUp();
+  });
 }
 
 // ToxComboBox
