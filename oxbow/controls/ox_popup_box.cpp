@@ -32,15 +32,15 @@ ToxPopupBox::~ToxPopupBox() {
 }
 
 void ToxPopupBox::SetItemIndex(int value) {
+  if (IsLoading()) {
+    item_index_ = value;
+    return;
+  }
+  // An index outside the items is none: nothing changes from none to none.
+  if (value < 0 || value >= items_.Count()) value = -1;
   if (value == item_index_) return;
   item_index_ = value;
-  if (IsLoading()) return;
-  if (value < 0 || value >= items_.Count()) {
-    item_index_ = -1;
-    ToxCustomButton::SetText(WideString());
-  } else {
-    ToxCustomButton::SetText(items_.Get(value));
-  }
+  ToxCustomButton::SetText(value < 0 ? WideString() : items_.Get(value));
   OnChange(this);
 }
 
