@@ -45,7 +45,8 @@ void ToxPopupBox::SetItemIndex(int value) {
 }
 
 void ToxPopupBox::SetText(const WideString& value) {
-  if (IsLoading()) return ToxCustomButton::SetText(value);
+  // The same text again (a new look shows it) leaves the selection alone.
+  if (IsLoading() || value == Text()) return ToxCustomButton::SetText(value);
   const int index = items_.IndexOf(value);
   if (index < 0) {
     ToxCustomButton::SetText(WideString());

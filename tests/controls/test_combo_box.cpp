@@ -16,6 +16,7 @@
 #include "oxbow/controls/ox_combo_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/objects/ox_text.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "platform/popup_window.h"
 #include "platform/timers.h"
@@ -286,6 +287,34 @@ TEST_F(PopupBox, TheIndexShowsItsTextAndATextSelectsItsIndex) {
   box_->SetItemIndex(7);  // beyond the items
   EXPECT_EQ(box_->ItemIndex(), -1);
   EXPECT_EQ(changes_, 3);
+}
+
+TEST_F(PopupBox, TheChoiceSurvivesANewLookAndAStream) {
+  box_->SetItemIndex(1);
+  box_->SetResource("hudpopupboxstyle");  // the look shows the text again
+  EXPECT_EQ(box_->ItemIndex(), 1);
+  EXPECT_EQ(box_->Text(), u"medium");
+
+  // A form names the items and the index, not the text.
+  const std::string form =
+      "object Box: ToxPopupBox\n"
+      "  Items.strings = (\n"
+      "    'small'\n"
+      "    'medium')\n"
+      "  ItemIndex = 1\n"
+      "end\n";
+  ToxMemoryStream text(std::vector<uint8_t>(form.begin(), form.end()));
+  ToxMemoryStream binary;
+  ObjectTextToBinary(text, binary);
+  auto& read = *new ToxPopupBox(nullptr);  // takes its look once read, as forms do
+  read.SetParent(root_);
+  binary.SetPosition(0);
+  ToxObjectReader(binary, {}).ReadRoot(read);
+  read.ApplyResource();
+  EXPECT_EQ(read.ItemIndex(), 1);
+  auto* shown = dynamic_cast<ToxText*>(read.FindResource("text"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Text(), u"medium");
 }
 
 TEST_F(PopupBox, AClickOffersTheItemsCentredOnTheBoxAndTakesTheChoice) {
