@@ -223,7 +223,8 @@ void ToxListBox::CheckClicked(ToxListBoxItem& item) {
   const ToxWeakRef<ToxObject> alive(&item);
   item.SetIsChecked(!item.IsChecked());
   SetFocus();
-  const int index = ItemByIndex(0) ? item.Index() : -1;
+  Count();  // numbers the items
+  const int index = item.Index();
   if (multi_select_) SelectRange(index, index);
   SetItemIndex(index);
   if (!self || !alive) return;

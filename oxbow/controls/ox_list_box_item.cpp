@@ -83,8 +83,10 @@ void ToxListBoxItem::FreeStyle() {
 
 void ToxListBoxItem::ChildFocused(ToxVisualObject* child) {
   ToxTextControl::ChildFocused(child);
-  if (ToxListBox* box = ListBox(); box && child != check_part_)
-    box->SetItemIndex(box->Count() ? Index() : -1);
+  ToxListBox* box = ListBox();
+  if (!box) return;
+  box->Count();  // numbers the items
+  box->SetItemIndex(Index());
 }
 
 // ToxSelectionItem

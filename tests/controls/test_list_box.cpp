@@ -431,6 +431,15 @@ TEST_F(ListBox, ACheckPartClickChecksSelectsAndTells) {
   EXPECT_FALSE(check->Visible());
 }
 
+TEST_F(ListBox, AControlInsideAnItemSelectsItWhenFocused) {
+  ToxListBox& box = List(3);
+  auto* field = new ToxButton(nullptr);
+  field->SetParent(box.ItemByIndex(2));
+  field->SetFocus();
+  ASSERT_TRUE(field->IsFocused());
+  EXPECT_EQ(box.ItemIndex(), 2);
+}
+
 TEST_F(ListBox, StringListsMakeOneItemPerText) {
   auto& box = Add<ToxStringListBox>({10, 10, 114, 114});
   box.Strings().Add(u"one");
