@@ -56,6 +56,15 @@ TEST_F(ComboBox, ItemsGoToTheListInsideThePopup) {
   EXPECT_FALSE(combo.IsDroppedDown());
 }
 
+TEST_F(ComboBox, ThePopupFollowsTheBoxToANewParent) {
+  ToxComboBox& combo = Combo(1);
+  auto& panel = Add<ToxLayout>({0, 100, 200, 200});
+  combo.SetParent(&panel);
+  EXPECT_EQ(combo.Popup()->Parent(), &panel);
+  combo.DropDown();
+  EXPECT_FLOAT_EQ(combo.Popup()->Position().Point().Y, 43);  // below the box in the panel
+}
+
 TEST_F(ComboBox, ThePopupIsDropDownCountRowsHighAndASecondPressClosesIt) {
   ToxComboBox& combo = Combo(3);
   combo.ListBox()->SetItemHeight(19);
@@ -258,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseWays,
                                return std::string("ClickOutside");
                            }
                          });
+
+TEST_F(ComboWindowed, AComboBoxThatDiesOpenTakesItsPopupAlong) {
+  ToxComboBox* combo = &Combo(3);
+  combo->DropDown();
+  ASSERT_NE(combo->Popup()->PopupScene(), nullptr);
+  const ToxWeakRef<ToxObject> popup(combo->Popup());
+  delete combo;
+  EXPECT_FALSE(popup);
+  platform::ProcessPendingEvents();  // the window goes (ASan watches)
+}
+
+TEST_F(ComboBox, AComboBoxThatDiesOpenInItsSceneTakesItsPopupAlong) {
+  ToxComboBox* combo = &Combo(3);
+  Click({50, 30});
+  ASSERT_TRUE(combo->IsDroppedDown());
+  const ToxWeakRef<ToxObject> popup(combo->Popup());
+  delete combo;
+  EXPECT_FALSE(popup);
+  Click({50, 100});  // where the list was
+}
 
 // Popup boxes.
 
