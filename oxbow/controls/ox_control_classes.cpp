@@ -16,6 +16,7 @@
 #include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_color_button.h"
+#include "oxbow/controls/ox_combo_box.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
@@ -25,9 +26,12 @@
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_layout.h"
+#include "oxbow/controls/ox_list_box.h"
+#include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_panels.h"
 #include "oxbow/controls/ox_path_button.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_popup_box.h"
 #include "oxbow/controls/ox_popup_button.h"
 #include "oxbow/controls/ox_progress_bar.h"
 #include "oxbow/controls/ox_radio_button.h"
@@ -101,6 +105,17 @@ void InitializeControls() {
     // The expander; its header button streams only as a part of looks.
     RegisterClass(ToxExpanderButton::StaticClass());
     RegisterObjects("Controls", {&ToxExpander::StaticClass()});
+    // List boxes, combo boxes and the popup box; the combo's list streams only inside it.
+    RegisterClass(ToxSelectionItem::StaticClass());
+    RegisterClass(ToxComboListBox::StaticClass());
+    RegisterObjects("Items", {&ToxListBoxItem::StaticClass()});
+    RegisterObjects("Lists", {&ToxListBox::StaticClass(), &ToxComboBox::StaticClass(),
+                              &ToxStringListBox::StaticClass(), &ToxStringComboBox::StaticClass(),
+                              &ToxHorzListBox::StaticClass()});
+    RegisterObjects("Boxes", {&ToxPopupBox::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudListBox::StaticClass(), &ToxHudHorzListBox::StaticClass(),
+                            &ToxHudStringListBox::StaticClass(), &ToxHudComboBox::StaticClass(),
+                            &ToxHudStringComboBox::StaticClass(), &ToxHudPopupBox::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

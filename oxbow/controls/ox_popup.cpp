@@ -201,7 +201,12 @@ void ToxPopup::Close(bool by_window) {
     StartTriggerAnimationWait(this, "IsOpen");
     if (!self) return;
   }
-  SetVisible(false);
+  // A dying popup may be dying with its tree: it touches neither its parent nor the focus.
+  if (IsDestroying()) {
+    SetVisibleQuietly(false);
+  } else {
+    SetVisible(false);
+  }
   if (popup_scene_) {
     popup_scene_->OnModalResult = nullptr;
     window_->OnClosed = nullptr;
@@ -218,7 +223,8 @@ void ToxPopup::Close(bool by_window) {
     } else {
       FreeWindowAndScene(std::move(window_), std::move(popup_scene_));
     }
-  } else if (auto* focus = dynamic_cast<ToxVisualObject*>(saved_focus_.Get())) {
+  } else if (auto* focus = dynamic_cast<ToxVisualObject*>(saved_focus_.Get());
+             focus && !IsDestroying()) {
     focus->SetFocus();
   }
   saved_focus_.Reset();

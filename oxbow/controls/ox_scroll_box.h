@@ -85,6 +85,8 @@ class ToxScrollBox : public ToxControl {
  protected:
   // Whether the horizontal bar is used at all (not by boxes that scroll only vertically).
   virtual bool ScrollsHorizontally() const { return true; }
+  // The last step of a drag-to-scroll: zero when the release starts no fling.
+  ToxPoint LastDragDelta() const { return last_delta_; }
 
  private:
   void UpdateScrollBars();

@@ -49,7 +49,10 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
         "ToxHudButton",       "ToxHudRoundButton", "ToxHudCircleButton", "ToxHudSpeedButton",
         "ToxHudCornerButton", "ToxHudCheckBox",    "ToxHudRadioButton",  "ToxHudLabel",
         "ToxHudPanel",        "ToxHudGroupBox",    "ToxHudStatusBar",    "ToxHudTrackBar",
-        "ToxHudAngleButton",  "ToxHudScrollBar"})
+        "ToxHudAngleButton",  "ToxHudScrollBar",   "ToxListBox",         "ToxHorzListBox",
+        "ToxListBoxItem",     "ToxComboBox",       "ToxStringComboBox",  "ToxPopupBox",
+        "ToxHudListBox",      "ToxHudHorzListBox", "ToxHudComboBox",     "ToxHudStringComboBox",
+        "ToxHudPopupBox"})
     EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
