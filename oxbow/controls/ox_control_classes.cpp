@@ -25,6 +25,7 @@
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_layout.h"
+#include "oxbow/controls/ox_number_box.h"
 #include "oxbow/controls/ox_panels.h"
 #include "oxbow/controls/ox_path_button.h"
 #include "oxbow/controls/ox_popup.h"
@@ -36,7 +37,9 @@
 #include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/controls/ox_size_grip_control.h"
 #include "oxbow/controls/ox_speed_button.h"
+#include "oxbow/controls/ox_spin_box.h"
 #include "oxbow/controls/ox_splitter.h"
+#include "oxbow/controls/ox_text_box.h"
 #include "oxbow/controls/ox_thumb.h"
 #include "oxbow/controls/ox_track.h"
 #include "oxbow/controls/ox_window.h"
@@ -101,6 +104,11 @@ void InitializeControls() {
     // The expander; its header button streams only as a part of looks.
     RegisterClass(ToxExpanderButton::StaticClass());
     RegisterObjects("Controls", {&ToxExpander::StaticClass()});
+    // Text edits.
+    RegisterObjects("Text Edits", {&ToxTextBox::StaticClass(), &ToxRoundTextBox::StaticClass(),
+                                   &ToxNumberBox::StaticClass(), &ToxSpinBox::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudTextBox::StaticClass(), &ToxHudNumberBox::StaticClass(),
+                            &ToxHudRoundTextBox::StaticClass(), &ToxHudSpinBox::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }
