@@ -331,12 +331,19 @@ void ToxTextBox::UpdateFirstVisibleChar() {
   const auto fits = [&](int first) { return RangeWidth(first - 1, caret_position_) <= area_width; };
   if (first_visible_char_ > caret_position_) {
     first_visible_char_ = std::max(caret_position_, 1);
-  } else if (first_visible_char_ < Length() && !fits(first_visible_char_)) {
-    int bad = first_visible_char_;
+  } else if (first_visible_char_ < Length()) {
+    // Good fits (or is the last position); everything up to Bad does not.
     int good = std::min(caret_position_ + 1, Length());
+    int bad = first_visible_char_ - 1;
     for (int span = kFirstMeasureSpan;; span *= 2) {
       const int candidate = good - span;
-      if (candidate <= bad) break;
+      if (candidate <= first_visible_char_) {
+        if (fits(first_visible_char_))
+          good = first_visible_char_;
+        else
+          bad = first_visible_char_;
+        break;
+      }
       if (!fits(candidate)) {
         bad = candidate;
         break;
