@@ -55,6 +55,11 @@ void ToxNumberBox::SetData(const std::string& value) {
   if (ParseValueText(Utf8ToUtf16(value), number)) SetValue(number);
 }
 
+void ToxNumberBox::Loaded() {
+  ToxTextBox::Loaded();
+  numeric_.Loaded(*this);
+}
+
 void ToxNumberBox::Change() {
   numeric_.Commit(*this);
   Repaint();

@@ -35,6 +35,7 @@ class ToxNumberBox : public ToxTextBox {
   std::string GetData() override;
   void SetData(const std::string& value) override;
   void Change() override;
+  void Loaded() override;
   void KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) override;
   void MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) override;
   void MouseMove(ToxShiftState shift, float x, float y, float dx, float dy) override;

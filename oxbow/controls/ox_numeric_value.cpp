@@ -73,9 +73,18 @@ float ToxNumericValue::Clamped(float v) const {
 
 void ToxNumericValue::Set(ToxTextBox& box, float v) {
   if (std::isnan(v) || v == value) return;
+  if (box.IsLoading()) {
+    value = v;
+    return;
+  }
   value = Clamped(v);
   box.ShowTextQuietly(FixedValueText(value, type, decimal_digits));
   box.SetSelLength(0);
+}
+
+void ToxNumericValue::Loaded(ToxTextBox& box) {
+  value = Clamped(value);
+  box.ShowTextQuietly(FixedValueText(value, type, decimal_digits));
 }
 
 void ToxNumericValue::Commit(ToxTextBox& box) {

@@ -30,8 +30,10 @@ struct ToxNumericValue {
   // Above Max becomes Max, then below Min becomes Min (so Min wins when Min > Max).
   float Clamped(float v) const;
   // Stores V clamped and shows it in Box without marking the text changed; nothing when V is
-  // the value already.
+  // the value already. While Box loads, V is only stored: the range may follow it in the
+  // stream, and Loaded clamps and shows it.
   void Set(ToxTextBox& box, float v);
+  void Loaded(ToxTextBox& box);
   // Takes Box's text as the new value, clamped; a text that is no number keeps the value. The
   // text is written again from the value.
   void Commit(ToxTextBox& box);

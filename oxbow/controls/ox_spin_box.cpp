@@ -56,6 +56,11 @@ void ToxSpinBox::SetData(const std::string& value) {
   if (ParseValueText(Utf8ToUtf16(value), number)) SetValue(number);
 }
 
+void ToxSpinBox::Loaded() {
+  ToxTextBox::Loaded();
+  numeric_.Loaded(*this);
+}
+
 void ToxSpinBox::Change() {
   numeric_.Commit(*this);
   Repaint();

@@ -37,6 +37,7 @@ class ToxSpinBox : public ToxTextBox {
   std::string GetData() override;
   void SetData(const std::string& value) override;
   void Change() override;
+  void Loaded() override;
   void KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) override;
   void ApplyStyle() override;
   void FreeStyle() override;

@@ -6,6 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "oxbow/classes/ox_object_reader.h"
+#include "oxbow/classes/ox_object_writer.h"
+#include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/controls/ox_custom_button.h"
 #include "oxbow/controls/ox_number_box.h"
@@ -281,6 +284,29 @@ TYPED_TEST(SpinBoxTest, TypedTextIsCommittedLikeTheNumberBoxes) {
   this->Key(platform::kKeyEnter);
   EXPECT_FLOAT_EQ(box.Value(), 10);
   EXPECT_EQ(box.Text(), u"10");
+}
+
+// Streaming ------------------------------------------------------------------------------------
+
+template <class Box>
+class NumericBoxStreaming : public ::testing::Test {};
+
+using NumericBoxClasses = ::testing::Types<ToxNumberBox, ToxSpinBox>;
+TYPED_TEST_SUITE(NumericBoxStreaming, NumericBoxClasses);
+
+// The value streams before the range it lies in: reading must not clamp it to the default one.
+TYPED_TEST(NumericBoxStreaming, AValueAboveTheDefaultMaxReadsBack) {
+  TypeParam written(nullptr);
+  written.SetMax(100);
+  written.SetValueType(oxValueFloat);
+  written.SetValue(42.5f);
+  ToxMemoryStream stream;
+  WriteComponentToStream(stream, written);
+  TypeParam read(nullptr);
+  stream.SetPosition(0);
+  ToxObjectReader(stream, {}).ReadRoot(read);
+  EXPECT_FLOAT_EQ(read.Value(), 42.5f);
+  EXPECT_EQ(read.Text(), u"42.50");
 }
 
 }  // namespace

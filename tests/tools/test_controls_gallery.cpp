@@ -49,7 +49,9 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
         "ToxHudButton",       "ToxHudRoundButton", "ToxHudCircleButton", "ToxHudSpeedButton",
         "ToxHudCornerButton", "ToxHudCheckBox",    "ToxHudRadioButton",  "ToxHudLabel",
         "ToxHudPanel",        "ToxHudGroupBox",    "ToxHudStatusBar",    "ToxHudTrackBar",
-        "ToxHudAngleButton",  "ToxHudScrollBar"})
+        "ToxHudAngleButton",  "ToxHudScrollBar",   "ToxTextBox",         "ToxRoundTextBox",
+        "ToxNumberBox",       "ToxSpinBox",        "ToxHudTextBox",      "ToxHudRoundTextBox",
+        "ToxHudNumberBox",    "ToxHudSpinBox"})
     EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
