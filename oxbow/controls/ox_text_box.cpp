@@ -662,6 +662,14 @@ void ToxTextBox::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, 
   if (!self || button != mbLeft) return;
   selecting_ = true;
   if (shift & ssDouble) return;
+  if (shift & ssShift) {
+    // Shift+click moves the caret end of the selection, keeping the other end.
+    const int anchor = sel_length_ != 0 ? sel_start_ + sel_length_ : caret_position_;
+    SetCaretPosition(GetCharIndexAt(x));
+    sel_start_ = caret_position_;
+    SetSelLength(anchor - caret_position_);
+    return;
+  }
   SetCaretPosition(GetCharIndexAt(x));
   SetSelLength(0);
 }

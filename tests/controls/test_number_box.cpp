@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "canvas_pixels.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_stream.h"
@@ -218,6 +219,28 @@ TEST_F(NumberBoxTest, ADragStaysWithinTheRange) {
   Release({start.X + 10, start.Y});
   EXPECT_FLOAT_EQ(box_.Value(), 3);
   EXPECT_EQ(box_.Text(), u"3");
+}
+
+// The bar (a grey a little lighter than the field) along the bottom during a horizontal drag,
+// along the right during a vertical one.
+TEST_F(NumberBoxTest, ADragShowsItsDirectionUntilTheRelease) {
+  const auto pixel = [this](int x, int y) {
+    scene_.Draw();
+    return testing::PixelAt(scene_.Bitmap(), x, y);
+  };
+  const ToxPoint start{60, 31};
+  const uint32_t bottom = pixel(60, 38);
+  const uint32_t right = pixel(116, 31);
+  MoveTo(start);
+  Press(start);
+  DragTo({start.X + 4, start.Y});
+  EXPECT_GT(testing::PixelDistance(pixel(60, 38), bottom), 12);
+  EXPECT_LT(testing::PixelDistance(pixel(116, 31), right), 8);
+  DragTo({start.X + 4, start.Y - 10});
+  EXPECT_LT(testing::PixelDistance(pixel(60, 38), bottom), 8);
+  EXPECT_GT(testing::PixelDistance(pixel(116, 31), right), 12);
+  Release({start.X + 4, start.Y - 10});
+  EXPECT_LT(testing::PixelDistance(pixel(116, 31), right), 8);
 }
 
 // The spin box ----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/scene/ox_caret.h"
 #include "oxbow/scene/ox_popup_menu.h"
@@ -16,8 +17,11 @@
 namespace oxbow {
 namespace {
 
+using testing::Channel;
 using testing::FakeClipboard;
 using testing::KeyPress;
+using testing::PixelAt;
+using testing::PixelDistance;
 using testing::TextBoxScene;
 using testing::UserStep;
 
@@ -311,6 +315,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextBoxDragging,
                            return info.param.name;
                          });
 
+TEST_F(TextBoxTest, AShiftClickMovesTheCaretEndOfTheSelection) {
+  box_.SetText(u"hello world");
+  FocusAt(box_, 2);
+  Press(PointAt(box_, 7, 1), platform::kFlagLeft | platform::kFlagShift);
+  Release(PointAt(box_, 7, 1));
+  EXPECT_EQ(box_.SelText(), u"llo w");
+  Press(PointAt(box_, 0, 1), platform::kFlagLeft | platform::kFlagShift);
+  Release(PointAt(box_, 0, 1));
+  EXPECT_EQ(box_.SelText(), u"he");
+  EXPECT_EQ(box_.CaretPosition(), 0);
+}
+
 TEST_F(TextBoxTest, ADoubleClickSelectsTheWordUnderThePointer) {
   box_.SetText(u"hello wide world");
   const ToxPoint p = PointAt(box_, 8, 1);
@@ -430,6 +446,58 @@ TEST_F(TextBoxTest, TheCaretLeftOfTheFirstVisibleCharacterScrollsBack) {
   EXPECT_EQ(box_.FirstVisibleChar(), first - 5);
   box_.SetCaretPosition(0);
   EXPECT_EQ(box_.FirstVisibleChar(), 1);
+}
+
+// Painting -------------------------------------------------------------------------------------
+
+class TextBoxPainting : public TextBoxTest {
+ protected:
+  // Pixels of the scene's row through the middle of the box from scene x Left to Right whose
+  // red, green and blue all exceed Level.
+  int BrightPixels(int left, int right, int level) {
+    scene_.Draw();
+    const ToxBitmap& bitmap = scene_.Bitmap();
+    int count = 0;
+    for (int x = left; x < right; ++x) {
+      const uint32_t pixel = PixelAt(bitmap, x, 31);
+      if (Channel(pixel, 0) > level && Channel(pixel, 1) > level && Channel(pixel, 2) > level)
+        ++count;
+    }
+    return count;
+  }
+  // The scene pixel just inside the top of the text area, over Position.
+  uint32_t PixelOverTheText(int position) {
+    scene_.Draw();
+    return PixelAt(scene_.Bitmap(), static_cast<int>(PointAt(box_, position).X), 26);
+  }
+};
+
+TEST_F(TextBoxPainting, DrawsTheTextFromTheFirstVisibleCharacter) {
+  EXPECT_EQ(BrightPixels(20, 220, 180), 0);
+  box_.SetText(u"MMMM");
+  const int drawn = BrightPixels(20, 220, 180);
+  EXPECT_GT(drawn, 0);
+  box_.SetText(std::u16string(100, u'M') + u"IIII");
+  FocusAt(box_, 104);
+  EXPECT_GT(box_.FirstVisibleChar(), 1);
+  EXPECT_GT(BrightPixels(20, 220, 180), drawn) << "the box is full of text up to the caret";
+}
+
+TEST_F(TextBoxPainting, HighlightsTheSelectionOnlyWhileFocused) {
+  auto& other = Add<ToxTextBox>({20, 60, 220, 82});
+  box_.SetText(u"abcdef");
+  FocusAt(box_, 1);
+  const uint32_t plain = PixelOverTheText(2);
+  Key(platform::kKeyRight, kShift);
+  Key(platform::kKeyRight, kShift);
+  const uint32_t selected = PixelOverTheText(2);
+  // The shipped highlight is amber: red well above blue.
+  EXPECT_GT(Channel(selected, 0) - Channel(selected, 2),
+            Channel(plain, 0) - Channel(plain, 2) + 30);
+  EXPECT_LT(PixelDistance(PixelOverTheText(4), plain), 8) << "past the selection";
+  other.SetFocus();
+  box_.SetSelLength(2);
+  EXPECT_LT(PixelDistance(PixelOverTheText(2), plain), 8);
 }
 
 // The caret -------------------------------------------------------------------------------------
