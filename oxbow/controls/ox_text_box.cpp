@@ -518,8 +518,17 @@ void ToxTextBox::CutToClipboard() {
   DeleteSelection();
 }
 
+// One line only: pasted line breaks become spaces, as a line break would otherwise start a
+// second line that neither the caret nor the pointer can reach.
 void ToxTextBox::PasteFromClipboard() {
-  InsertText(ClipboardText());
+  WideString text = ClipboardText();
+  size_t kept = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    text[kept++] = text[i] == u'\r' || text[i] == u'\n' ? u' ' : text[i];
+  }
+  text.resize(kept);
+  InsertText(text);
 }
 
 void ToxTextBox::TypeUnit(char16_t unit) {

@@ -110,7 +110,6 @@ class ToxTextBox : public ToxControl {
   void KillFocus() override;
 
  protected:
-  bool Selecting() const { return selecting_; }
   void SetNeedChange(bool value) { need_change_ = value; }
 
  private:

@@ -392,6 +392,14 @@ TEST_F(TextBoxTest, InsertAndDeleteKeysUseTheClipboard) {
   EXPECT_EQ(box_.Text(), u"bca");
 }
 
+TEST_F(TextBoxTest, PastedLinesJoinWithSpaces) {
+  FakeClipboard clipboard;
+  clipboard.text = u"one\r\ntwo\nthree\rfour";
+  box_.SetFocus();
+  Type(u"\x16", kCtrl);
+  EXPECT_EQ(box_.Text(), u"one two three four");
+}
+
 TEST_F(TextBoxTest, WithoutAServiceTheClipboardIsKeptInTheProcess) {
   auto& other = Add<ToxTextBox>({20, 60, 220, 82});
   box_.SetText(u"caf\u00e9 " + kEmoji);
