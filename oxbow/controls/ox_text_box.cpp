@@ -101,8 +101,9 @@ void ToxTextBox::SetPassword(bool value) {
 void ToxTextBox::SetText(const WideString& value) {
   if (value == text_) return;
   text_ = value;
-  if (Length() < caret_position_ || SnapToBoundary(caret_position_) != caret_position_)
-    SetCaretPosition(std::min(caret_position_, Length()));
+  // Also within the length: the caret may now split a pair, and the characters in front of it
+  // may no longer fit from the first visible one.
+  SetCaretPosition(std::min(caret_position_, Length()));
   if (!IsLoading()) OnChangeTracking(this);
   need_change_ = true;
   Repaint();
