@@ -9,6 +9,7 @@
 #include "oxbow/classes/ox_class_info.h"
 #include "oxbow/controls/ox_clipboard.h"
 #include "oxbow/controls/ox_content.h"
+#include "oxbow/controls/ox_text_units.h"
 #include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/scene/ox_caret.h"
 #include "oxbow/scene/ox_popup_menu.h"
@@ -24,14 +25,6 @@ constexpr ToxShiftState kModifiers = ssShift | ssAlt | ssCtrl | ssMeta;
 constexpr float kCaretBlinkSeconds = 0.5f;
 // Measuring starts with this many units and doubles: long texts are never measured whole.
 constexpr int kFirstMeasureSpan = 64;
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 bool IsNavigationKey(uint16_t key) {
   return key == platform::kKeyEnd || key == platform::kKeyHome || key == platform::kKeyLeft ||
@@ -125,65 +118,9 @@ void ToxTextBox::Change() {
   OnChange(this);
 }
 
-// Units and words.
-
-int ToxTextBox::NextBoundary(int position) const {
-  if (position >= Length()) return Length();
-  const auto i = static_cast<size_t>(std::max(position, 0));
-  const bool pair =
-      IsHighSurrogate(text_[i]) && i + 1 < text_.size() && IsLowSurrogate(text_[i + 1]);
-  return static_cast<int>(i) + (pair ? 2 : 1);
-}
-
-int ToxTextBox::PreviousBoundary(int position) const {
-  if (position <= 0) return 0;
-  const int previous = std::min(position, Length()) - 1;
-  return SnapToBoundary(previous);
-}
-
-int ToxTextBox::SnapToBoundary(int position) const {
-  if (position <= 0 || position >= Length()) return position;
-  const auto i = static_cast<size_t>(position);
-  return IsLowSurrogate(text_[i]) && IsHighSurrogate(text_[i - 1]) ? position - 1 : position;
-}
-
-int ToxTextBox::NextWordStart(int position) const {
-  const int length = Length();
-  int i = std::max(position, 0);
-  bool seen_text = false;
-  bool last_was_space = false;
-  for (; i < length - 1; ++i) {
-    const bool space = text_[static_cast<size_t>(i)] == u' ';
-    if (!space && seen_text && i > 0 && text_[static_cast<size_t>(i) - 1] == u' ') return i;
-    if (!space) seen_text = true;
-    last_was_space = space;
-  }
-  return last_was_space ? i : i + 1;
-}
-
-int ToxTextBox::PreviousWordStart(int position) const {
-  int i = std::min(position, Length());
-  bool passed_text = false;
-  while (i > 0 && !(text_[static_cast<size_t>(i) - 1] == u' ' && passed_text)) {
-    if (text_[static_cast<size_t>(i) - 1] != u' ') passed_text = true;
-    --i;
-  }
-  return i;
-}
-
 void ToxTextBox::SelectWordAt(int position) {
   if (text_.empty()) return;
-  int at = std::clamp(position, 0, Length() - 1);
-  // At the end of a word the word before the pointer is meant.
-  if (text_[static_cast<size_t>(at)] == u' ' && at > 0 &&
-      text_[static_cast<size_t>(at) - 1] != u' ')
-    --at;
-  const bool space = text_[static_cast<size_t>(at)] == u' ';
-  const auto same = [&](int i) { return (text_[static_cast<size_t>(i)] == u' ') == space; };
-  int start = at;
-  while (start > 0 && same(start - 1)) --start;
-  int end = at + 1;
-  while (end < Length() && same(end)) ++end;
+  const auto [start, end] = WordAt(text_, position);
   sel_length_ = 0;
   SetCaretPosition(end);
   SetSelLength(start - end);
@@ -229,7 +166,7 @@ void ToxTextBox::SelectAll() {
 // Caret.
 
 void ToxTextBox::SetCaretPosition(int position) {
-  caret_position_ = SnapToBoundary(std::clamp(position, 0, Length()));
+  caret_position_ = SnapToCharBoundary(text_, std::clamp(position, 0, Length()));
   UpdateFirstVisibleChar();
   if (sel_length_ == 0) sel_start_ = position;
   Repaint();
@@ -308,7 +245,7 @@ int ToxTextBox::VisibleEnd() {
   const float area_width = TextArea().Right - TextArea().Left;
   const int first = first_visible_char_ - 1;
   for (int span = kFirstMeasureSpan;; span *= 2) {
-    const int end = NextBoundary(std::min(Length(), first + span) - 1);
+    const int end = NextCharBoundary(text_, std::min(Length(), first + span) - 1);
     if (end >= Length() || RangeWidth(first, end) > area_width) return end;
   }
 }
@@ -359,7 +296,7 @@ void ToxTextBox::UpdateFirstVisibleChar() {
   }
   // Never start drawing at the second half of a surrogate pair.
   const int first = first_visible_char_ - 1;
-  if (first > 0 && SnapToBoundary(first) != first) ++first_visible_char_;
+  if (first > 0 && SnapToCharBoundary(text_, first) != first) ++first_visible_char_;
   Repaint();
 }
 
@@ -398,12 +335,12 @@ int ToxTextBox::GetCharIndexAt(float x) {
   if (password_) {
     const float pitch = PasswordPitch();
     if (pitch > 0) q += static_cast<int>(std::trunc(d / pitch));
-    return SnapToBoundary(std::clamp(q, 0, Length()));
+    return SnapToCharBoundary(text_, std::clamp(q, 0, Length()));
   }
   const int first = first_visible_char_ - 1;
   float w0 = 0;
   while (w0 < d && q < Length()) {
-    const int next = NextBoundary(q);
+    const int next = NextCharBoundary(text_, q);
     const float w1 = RangeWidth(first, next);
     // A point past the middle of a character puts the caret after it.
     if (w0 + (w1 - w0) / 2 < d && d < w1) return next;
@@ -567,11 +504,11 @@ void ToxTextBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift)
       } else if (!text_.empty()) {
         WideString result = text_;
         if (key == platform::kKeyDelete && caret_position_ < Length()) {
-          const int end = NextBoundary(caret_position_);
+          const int end = NextCharBoundary(text_, caret_position_);
           result.erase(static_cast<size_t>(caret_position_),
                        static_cast<size_t>(end - caret_position_));
         } else if (key == platform::kKeyBack && caret_position_ > 0) {
-          const int start = PreviousBoundary(caret_position_);
+          const int start = PreviousCharBoundary(text_, caret_position_);
           result.erase(static_cast<size_t>(start), static_cast<size_t>(caret_position_ - start));
           SetCaretPosition(start);
         }
@@ -591,12 +528,12 @@ void ToxTextBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift)
       SetCaretPosition(0);
       break;
     case platform::kKeyLeft:
-      SetCaretPosition(modifiers & ssCtrl ? PreviousWordStart(caret_position_)
-                                          : PreviousBoundary(caret_position_));
+      SetCaretPosition(modifiers & ssCtrl ? PreviousWordStart(text_, caret_position_)
+                                          : PreviousCharBoundary(text_, caret_position_));
       break;
     case platform::kKeyRight:
-      SetCaretPosition(modifiers & ssCtrl ? NextWordStart(caret_position_)
-                                          : NextBoundary(caret_position_));
+      SetCaretPosition(modifiers & ssCtrl ? NextWordStart(text_, caret_position_)
+                                          : NextCharBoundary(text_, caret_position_));
       break;
     case platform::kKeyInsert:
       if (modifiers == ssCtrl) CopyToClipboard();
@@ -690,7 +627,7 @@ void ToxTextBox::MouseMove(ToxShiftState shift, float x, float y, float dx, floa
   if (!self || !selecting_) return;
   int target = GetCharIndexAt(x);
   // Past the right edge the text scrolls on.
-  if (x > TextArea().Right) target = NextBoundary(target);
+  if (x > TextArea().Right) target = NextCharBoundary(text_, target);
   const int old_caret = caret_position_;
   SetCaretPosition(target);
   sel_start_ = caret_position_;

@@ -128,12 +128,6 @@ class ToxTextBox : public ToxControl {
   void RestartCaretBlink();
   void StopCaretBlink();
   void PaintText(ToxCanvas& canvas, const ToxRect& rect);
-  // The boundaries of the user-perceived units around Position: surrogate pairs stay whole.
-  int NextBoundary(int position) const;
-  int PreviousBoundary(int position) const;
-  int SnapToBoundary(int position) const;
-  int NextWordStart(int position) const;
-  int PreviousWordStart(int position) const;
   void SelectWordAt(int position);
   // Typed units: a high surrogate waits for its low half.
   void TypeUnit(char16_t unit);
