@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "oxbow/controls/ox_clipboard.h"
 #include "oxbow/controls/ox_color_dialog.h"
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/controls/ox_popup.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_resources.h"
+#include "platform/clipboard.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/popup_window.h"
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
   // Popups of the scene open in windows of their own, picture fields and colour buttons open
-  // the window system's dialogs; styles say what they could not read.
+  // the window system's dialogs, text fields share its clipboard; styles say what they could
+  // not read.
   oxbow::SetPopupWindowService(
       [](oxbow::platform::ISceneInput* input, int width, int height, bool stays_open) {
         return std::unique_ptr<oxbow::platform::IPopupWindow>(
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   oxbow::SetOpenFileDialogService(oxbow::platform::OpenFileDialog);
   oxbow::SetColorDialogService(
       [](oxbow::ToxColor& color) { return oxbow::platform::ExecColorDialog(color); });
+  oxbow::SetClipboardService({oxbow::platform::ClipboardText, oxbow::platform::SetClipboardText});
   oxbow::SetStyleDiagnostics(
       [](const std::string& message) { std::fprintf(stderr, "oxview: %s\n", message.c_str()); });
 
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
   oxbow::SetPopupWindowService(nullptr);
   oxbow::SetOpenFileDialogService(nullptr);
   oxbow::SetColorDialogService(nullptr);
+  oxbow::SetClipboardService({});
   // Neither may reach the other while they are taken down.
   scene.SetSurface(nullptr);
   widget.SetInput(nullptr);

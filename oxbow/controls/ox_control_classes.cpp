@@ -28,6 +28,7 @@
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_list_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
+#include "oxbow/controls/ox_number_box.h"
 #include "oxbow/controls/ox_panels.h"
 #include "oxbow/controls/ox_path_button.h"
 #include "oxbow/controls/ox_popup.h"
@@ -40,7 +41,9 @@
 #include "oxbow/controls/ox_scroll_box.h"
 #include "oxbow/controls/ox_size_grip_control.h"
 #include "oxbow/controls/ox_speed_button.h"
+#include "oxbow/controls/ox_spin_box.h"
 #include "oxbow/controls/ox_splitter.h"
+#include "oxbow/controls/ox_text_box.h"
 #include "oxbow/controls/ox_thumb.h"
 #include "oxbow/controls/ox_track.h"
 #include "oxbow/controls/ox_window.h"
@@ -116,6 +119,11 @@ void InitializeControls() {
     RegisterObjects("HUD", {&ToxHudListBox::StaticClass(), &ToxHudHorzListBox::StaticClass(),
                             &ToxHudStringListBox::StaticClass(), &ToxHudComboBox::StaticClass(),
                             &ToxHudStringComboBox::StaticClass(), &ToxHudPopupBox::StaticClass()});
+    // Text edits.
+    RegisterObjects("Text Edits", {&ToxTextBox::StaticClass(), &ToxRoundTextBox::StaticClass(),
+                                   &ToxNumberBox::StaticClass(), &ToxSpinBox::StaticClass()});
+    RegisterObjects("HUD", {&ToxHudTextBox::StaticClass(), &ToxHudNumberBox::StaticClass(),
+                            &ToxHudRoundTextBox::StaticClass(), &ToxHudSpinBox::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

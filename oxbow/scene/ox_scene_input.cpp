@@ -266,9 +266,10 @@ void ToxCustomScene::SurfaceKeyDown(uint16_t key, unsigned flags) {
   RouteKey(key, flags);
 }
 
+// Every unit in turn: an input method commits whole words, and a character outside the Basic
+// Multilingual Plane arrives as two halves that text controls join again.
 void ToxCustomScene::SurfaceText(const std::u16string& text, unsigned flags) {
-  if (text.empty()) return;
-  TypeChar(TypedChar(text.front()), flags);
+  for (const char16_t c : text) TypeChar(TypedChar(c), flags);
 }
 
 void ToxCustomScene::RouteKey(uint16_t key, ToxShiftState shift) {

@@ -631,7 +631,7 @@ ToxCaret& ToxVisualObject::EnsureCaret() {
   return *caret_.Get();
 }
 
-// The caret does not blink yet: its "caret" opacity animation comes with the animation engine.
+// Blinking is left to the text controls, which own animations (the scene layer has none).
 void ToxVisualObject::ShowCaret() {
   EnsureCaret().SetVisible(true);
 }

@@ -96,9 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CharCase{"ControlCharacter22", std::nullopt, u"\x16", ssCtrl, u'v', ssCtrl},
                       CharCase{"ControlCharacter24", std::nullopt, u"\x18", ssCtrl, u'x', ssCtrl},
                       CharCase{"ControlCharacter26", std::nullopt, u"\x1a", ssCtrl, u'z', ssCtrl},
-                      CharCase{"FirstCharacterOfTheText", std::nullopt, u"\u00e9t\u00e9", ssShift,
-                               u'\u00e9', ssShift}),
+                      CharCase{"AccentedCharacter", std::nullopt, u"\u00e9", ssShift, u'\u00e9',
+                               ssShift}),
     [](const ::testing::TestParamInfo<CharCase>& info) { return info.param.name; });
+
+// An input method commits whole words, and a character beyond the Basic Multilingual Plane is
+// two units: nothing of the text may be lost.
+TEST_F(SceneKeys, EveryUnitOfATypedTextArrivesInTurn) {
+  scene_.SurfaceText(u"\u00e9\U0001F600", ssShift);
+  Log expected;
+  for (const char16_t c : std::u16string(u"\u00e9\U0001F600"))
+    for (const char* what : {"down", "up"})
+      expected.push_back("box:" + KeyText(what, 0, c, ssShift));
+  EXPECT_EQ(log_, expected);
+}
 
 TEST_F(SceneKeys, OtherKeysReachTheFocusedObjectAloneWithoutACharacter) {
   scene_.SurfaceKeyDown('C', ssCtrl);  // Ctrl+C types its character separately

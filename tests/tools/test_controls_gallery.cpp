@@ -52,7 +52,9 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
         "ToxHudAngleButton",  "ToxHudScrollBar",   "ToxListBox",         "ToxHorzListBox",
         "ToxListBoxItem",     "ToxComboBox",       "ToxStringComboBox",  "ToxPopupBox",
         "ToxHudListBox",      "ToxHudHorzListBox", "ToxHudComboBox",     "ToxHudStringComboBox",
-        "ToxHudPopupBox"})
+        "ToxHudPopupBox",     "ToxTextBox",        "ToxRoundTextBox",    "ToxNumberBox",
+        "ToxSpinBox",         "ToxHudTextBox",     "ToxHudRoundTextBox", "ToxHudNumberBox",
+        "ToxHudSpinBox"})
     EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
