@@ -63,6 +63,13 @@ void RunLater(std::function<void()> call) {
   QTimer::singleShot(0, app, std::move(call));
 }
 
+bool PostToUiThread(std::function<void()> call) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || !call) return false;
+  // A queued call is the thread-safe way to reach the application's thread.
+  return QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
 bool RunModalLoop(const std::function<bool()>& done) {
   QEventLoop loop;
   while (!done()) {

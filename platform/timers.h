@@ -26,6 +26,10 @@ void ProcessPendingEvents();
 // is freed this way). Nothing without an application instance.
 void RunLater(std::function<void()> call);
 
+// Runs Call on the application's thread from any thread, after the events already waiting.
+// Answers false without an application instance; Call is then dropped unrun.
+bool PostToUiThread(std::function<void()> call);
+
 // Handles events, sleeping while none come, until Done answers true or the application is
 // shutting down (Done is asked after each event). Answers whether Done ended it.
 bool RunModalLoop(const std::function<bool()>& done);

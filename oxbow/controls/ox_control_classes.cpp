@@ -20,10 +20,12 @@
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
+#include "oxbow/controls/ox_drop_target.h"
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_grid_layout.h"
 #include "oxbow/controls/ox_hud_buttons.h"
 #include "oxbow/controls/ox_image_control.h"
+#include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/controls/ox_list_box.h"
@@ -119,6 +121,13 @@ void InitializeControls() {
     RegisterObjects("HUD", {&ToxHudListBox::StaticClass(), &ToxHudHorzListBox::StaticClass(),
                             &ToxHudStringListBox::StaticClass(), &ToxHudComboBox::StaticClass(),
                             &ToxHudStringComboBox::StaticClass(), &ToxHudPopupBox::StaticClass()});
+    // Picture lists and the drop target.
+    RegisterObjects("Items", {&ToxImageListBoxItem::StaticClass()});
+    RegisterObjects("Lists",
+                    {&ToxImageListBox::StaticClass(), &ToxHorzImageListBox::StaticClass()});
+    RegisterObjects("HUD",
+                    {&ToxHudImageListBox::StaticClass(), &ToxHudHorzImageListBox::StaticClass()});
+    RegisterObjects("Controls", {&ToxDropTarget::StaticClass()});
     // Text edits.
     RegisterObjects("Text Edits", {&ToxTextBox::StaticClass(), &ToxRoundTextBox::StaticClass(),
                                    &ToxNumberBox::StaticClass(), &ToxSpinBox::StaticClass()});
