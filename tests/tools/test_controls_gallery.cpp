@@ -56,6 +56,8 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
         "ToxSpinBox",         "ToxHudTextBox",     "ToxHudRoundTextBox", "ToxHudNumberBox",
         "ToxHudSpinBox"})
     EXPECT_TRUE(shown.count(expected)) << expected;
+  for (const char* expected : {"ToxCompoundTrackBar", "ToxCompoundAngleBar"})
+    EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
 }  // namespace
