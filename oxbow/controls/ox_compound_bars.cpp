@@ -41,9 +41,9 @@ const ToxClassInfo& ToxCompoundTrackBar::StaticClass() {
   using C = ToxCompoundTrackBar;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("TrackBar", [](C& c) { return c.track_bar_; })
-                               .Object("ValueLabel", [](C& c) { return c.value_label_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("TrackBar", [](C& c) { return c.Reached(c.track_bar_); })
+                               .Object("ValueLabel", [](C& c) { return c.Reached(c.value_label_); })
                                .Integer("DecimalDigits", &C::DecimalDigits, &C::SetDecimalDigits)
                                .Default(2)
                                .Wide("Suffix", &C::Suffix, &C::SetSuffix)
@@ -57,7 +57,7 @@ const ToxClassInfo& ToxCompoundTrackBar::StaticClass() {
   return *info;
 }
 
-ToxCompoundTrackBar::ToxCompoundTrackBar(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundTrackBar::ToxCompoundTrackBar(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 20);
   text_label_ = AddCaptionLabel(*this);
   value_label_ = AddValueLabel(*this);
@@ -98,20 +98,21 @@ void ToxCompoundTrackBar::UpdateValueLabel() {
 
 const ToxClassInfo& ToxCompoundAngleBar::StaticClass() {
   using C = ToxCompoundAngleBar;
-  static const auto info = ToxClassBuilder<C>()
-                               .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("AngleButton", [](C& c) { return c.angle_button_; })
-                               .Object("ValueLabel", [](C& c) { return c.value_label_; })
-                               .Float("Value", &C::Value, &C::SetValue)
-                               .Default(0.0)
-                               .NotStored()
-                               .Event("OnChange", &C::OnChange)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<C>()
+          .Creatable()
+          .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+          .Object("AngleButton", [](C& c) { return c.Reached(c.angle_button_); })
+          .Object("ValueLabel", [](C& c) { return c.Reached(c.value_label_); })
+          .Float("Value", &C::Value, &C::SetValue)
+          .Default(0.0)
+          .NotStored()
+          .Event("OnChange", &C::OnChange)
+          .Build();
   return *info;
 }
 
-ToxCompoundAngleBar::ToxCompoundAngleBar(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundAngleBar::ToxCompoundAngleBar(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 20);
   text_label_ = AddCaptionLabel(*this);
   value_label_ = AddValueLabel(*this);

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "oxbow/controls/ox_angle_button.h"
-#include "oxbow/controls/ox_control.h"
+#include "oxbow/controls/ox_compound_parts.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_track.h"
 
 namespace oxbow {
 
-class ToxCompoundTrackBar : public ToxControl {
+class ToxCompoundTrackBar : public ToxCompoundControl {
   OX_CLASS(ToxCompoundTrackBar, ToxControl)
 
   explicit ToxCompoundTrackBar(ToxComponent* owner);
@@ -41,7 +41,7 @@ class ToxCompoundTrackBar : public ToxControl {
   WideString suffix_;
 };
 
-class ToxCompoundAngleBar : public ToxControl {
+class ToxCompoundAngleBar : public ToxCompoundControl {
   OX_CLASS(ToxCompoundAngleBar, ToxControl)
 
   explicit ToxCompoundAngleBar(ToxComponent* owner);

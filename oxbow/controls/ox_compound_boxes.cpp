@@ -27,8 +27,8 @@ const ToxClassInfo& ToxCompoundTextBox::StaticClass() {
   using C = ToxCompoundTextBox;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("TextBox", [](C& c) { return c.text_box_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("TextBox", [](C& c) { return c.Reached(c.text_box_); })
                                .Wide("Value", &C::Value, &C::SetValue)
                                .Default(WideString())
                                .NotStored()
@@ -37,7 +37,7 @@ const ToxClassInfo& ToxCompoundTextBox::StaticClass() {
   return *info;
 }
 
-ToxCompoundTextBox::ToxCompoundTextBox(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundTextBox::ToxCompoundTextBox(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 21);
   text_label_ = AddCaptionLabel(*this);
   text_box_ = AddValueControl<ToxTextBox>(*this, OnChange);
@@ -50,8 +50,8 @@ const ToxClassInfo& ToxCompoundMemo::StaticClass() {
   using C = ToxCompoundMemo;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("Memo", [](C& c) { return c.memo_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("Memo", [](C& c) { return c.Reached(c.memo_); })
                                .Wide("Value", &C::Value, &C::SetValue)
                                .Default(WideString())
                                .NotStored()
@@ -60,7 +60,7 @@ const ToxClassInfo& ToxCompoundMemo::StaticClass() {
   return *info;
 }
 
-ToxCompoundMemo::ToxCompoundMemo(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundMemo::ToxCompoundMemo(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 60);
   text_label_ = AddCaptionLabel(*this);
   memo_ = AddValueControl<ToxTextBox>(*this, OnChange);
@@ -74,8 +74,8 @@ const ToxClassInfo& ToxCompoundNumberBox::StaticClass() {
   using C = ToxCompoundNumberBox;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("NumberBox", [](C& c) { return c.number_box_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("NumberBox", [](C& c) { return c.Reached(c.number_box_); })
                                .Float("Value", &C::Value, &C::SetValue)
                                .Default(0.0)
                                .NotStored()
@@ -84,7 +84,7 @@ const ToxClassInfo& ToxCompoundNumberBox::StaticClass() {
   return *info;
 }
 
-ToxCompoundNumberBox::ToxCompoundNumberBox(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundNumberBox::ToxCompoundNumberBox(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 21);
   text_label_ = AddCaptionLabel(*this);
   number_box_ = AddValueControl<ToxNumberBox>(*this, OnChange);
@@ -97,8 +97,8 @@ const ToxClassInfo& ToxCompoundPopupBox::StaticClass() {
   using C = ToxCompoundPopupBox;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("PopupBox", [](C& c) { return c.popup_box_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("PopupBox", [](C& c) { return c.Reached(c.popup_box_); })
                                .Integer("Value", &C::Value, &C::SetValue)
                                .Default(-1)
                                .NotStored()
@@ -107,7 +107,7 @@ const ToxClassInfo& ToxCompoundPopupBox::StaticClass() {
   return *info;
 }
 
-ToxCompoundPopupBox::ToxCompoundPopupBox(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundPopupBox::ToxCompoundPopupBox(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 21);
   text_label_ = AddCaptionLabel(*this);
   popup_box_ = AddValueControl<ToxPopupBox>(*this, OnChange);
@@ -118,19 +118,20 @@ ToxCompoundPopupBox::ToxCompoundPopupBox(ToxComponent* owner) : ToxControl(owner
 
 const ToxClassInfo& ToxCompoundColorButton::StaticClass() {
   using C = ToxCompoundColorButton;
-  static const auto info = ToxClassBuilder<C>()
-                               .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("ColorButton", [](C& c) { return c.color_button_; })
-                               .String("Value", &C::Value, &C::SetValue)
-                               .Default(std::string("#FF000000"))
-                               .NotStored()
-                               .Event("OnChange", &C::OnChange)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<C>()
+          .Creatable()
+          .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+          .Object("ColorButton", [](C& c) { return c.Reached(c.color_button_); })
+          .String("Value", &C::Value, &C::SetValue)
+          .Default(std::string("#FF000000"))
+          .NotStored()
+          .Event("OnChange", &C::OnChange)
+          .Build();
   return *info;
 }
 
-ToxCompoundColorButton::ToxCompoundColorButton(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundColorButton::ToxCompoundColorButton(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 21);
   text_label_ = AddCaptionLabel(*this);
   color_button_ = AddValueControl<ToxColorButton>(*this, OnChange);
@@ -153,14 +154,14 @@ const ToxClassInfo& ToxCompoundImage::StaticClass() {
   using C = ToxCompoundImage;
   static const auto info = ToxClassBuilder<C>()
                                .Creatable()
-                               .Object("TextLabel", [](C& c) { return c.text_label_; })
-                               .Object("Image", [](C& c) { return c.image_; })
+                               .Object("TextLabel", [](C& c) { return c.Reached(c.text_label_); })
+                               .Object("Image", [](C& c) { return c.Reached(c.image_); })
                                .Event("OnChange", &C::OnChange)
                                .Build();
   return *info;
 }
 
-ToxCompoundImage::ToxCompoundImage(ToxComponent* owner) : ToxControl(owner) {
+ToxCompoundImage::ToxCompoundImage(ToxComponent* owner) : ToxCompoundControl(owner) {
   SetBounds(0, 0, 200, 60);
   text_label_ = AddCaptionLabel(*this);
   image_ = AddValueControl<ToxImageControl>(*this, OnChange);

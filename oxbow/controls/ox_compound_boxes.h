@@ -3,7 +3,7 @@
 #pragma once
 
 #include "oxbow/controls/ox_color_button.h"
-#include "oxbow/controls/ox_control.h"
+#include "oxbow/controls/ox_compound_parts.h"
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_label.h"
 #include "oxbow/controls/ox_number_box.h"
@@ -12,7 +12,7 @@
 
 namespace oxbow {
 
-class ToxCompoundTextBox : public ToxControl {
+class ToxCompoundTextBox : public ToxCompoundControl {
   OX_CLASS(ToxCompoundTextBox, ToxControl)
 
   explicit ToxCompoundTextBox(ToxComponent* owner);
@@ -31,7 +31,7 @@ class ToxCompoundTextBox : public ToxControl {
   ToxTextBox* text_box_;
 };
 
-class ToxCompoundMemo : public ToxControl {
+class ToxCompoundMemo : public ToxCompoundControl {
   OX_CLASS(ToxCompoundMemo, ToxControl)
 
   explicit ToxCompoundMemo(ToxComponent* owner);
@@ -49,7 +49,7 @@ class ToxCompoundMemo : public ToxControl {
   ToxTextBox* memo_;
 };
 
-class ToxCompoundNumberBox : public ToxControl {
+class ToxCompoundNumberBox : public ToxCompoundControl {
   OX_CLASS(ToxCompoundNumberBox, ToxControl)
 
   explicit ToxCompoundNumberBox(ToxComponent* owner);
@@ -67,7 +67,7 @@ class ToxCompoundNumberBox : public ToxControl {
   ToxNumberBox* number_box_;
 };
 
-class ToxCompoundPopupBox : public ToxControl {
+class ToxCompoundPopupBox : public ToxCompoundControl {
   OX_CLASS(ToxCompoundPopupBox, ToxControl)
 
   explicit ToxCompoundPopupBox(ToxComponent* owner);
@@ -86,7 +86,7 @@ class ToxCompoundPopupBox : public ToxControl {
   ToxPopupBox* popup_box_;
 };
 
-class ToxCompoundColorButton : public ToxControl {
+class ToxCompoundColorButton : public ToxCompoundControl {
   OX_CLASS(ToxCompoundColorButton, ToxControl)
 
   explicit ToxCompoundColorButton(ToxComponent* owner);
@@ -106,7 +106,7 @@ class ToxCompoundColorButton : public ToxControl {
   ToxColorButton* color_button_;
 };
 
-class ToxCompoundImage : public ToxControl {
+class ToxCompoundImage : public ToxCompoundControl {
   OX_CLASS(ToxCompoundImage, ToxControl)
 
   explicit ToxCompoundImage(ToxComponent* owner);

@@ -9,6 +9,16 @@ constexpr float kCaptionGap = 5;
 
 }  // namespace
 
+void ToxCompoundControl::Loaded() {
+  ToxControl::Loaded();
+  std::vector<ToxComponent*> parts;
+  parts.swap(read_along_);
+  for (ToxComponent* part : parts) {
+    part->EndReading();
+    part->Loaded();
+  }
+}
+
 ToxLabel* AddCaptionLabel(ToxVisualObject& parent) {
   auto* label = AddInnerPart<ToxLabel>(parent, vaLeft);
   label->SetWidth(kCaptionWidth);

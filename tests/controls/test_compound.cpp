@@ -216,6 +216,32 @@ TEST(CompoundStreaming, ValueBeyondTheDefaultRangeReadsBack) {
   EXPECT_EQ(changes, 0);
 }
 
+// Inner controls are read along with their compound: a value stored before its range or its
+// items is kept.
+TEST(CompoundStreaming, InnerValuesOutsideTheDefaultRangeReadBack) {
+  ToxCompoundNumberBox number(nullptr);
+  number.NumberBox()->SetMax(100);
+  number.SetValue(42);
+  ToxMemoryStream number_stream = BinaryOf(number);
+  ToxCompoundNumberBox number_read(nullptr);
+  ToxObjectReader(number_stream, {}).ReadRoot(number_read);
+  EXPECT_EQ(number_read.Value(), 42);
+  EXPECT_FALSE(number_read.NumberBox()->IsLoading());
+
+  ToxCompoundPopupBox popup(nullptr);
+  popup.PopupBox()->Items().Add(u"One");
+  popup.PopupBox()->Items().Add(u"Two");
+  popup.SetValue(1);
+  ToxMemoryStream popup_stream = BinaryOf(popup);
+  ToxCompoundPopupBox popup_read(nullptr);
+  int changes = 0;
+  popup_read.OnChange = [&](ToxObject*) { ++changes; };
+  ToxObjectReader(popup_stream, {}).ReadRoot(popup_read);
+  EXPECT_EQ(popup_read.Value(), 1);
+  EXPECT_EQ(popup_read.PopupBox()->Text(), u"Two");
+  EXPECT_EQ(changes, 0);
+}
+
 TEST(CompoundStreaming, InnerControlsAreNotStoredAsChildren) {
   ToxCompoundPopupBox written(nullptr);
   const std::string text = TextOf(written);
