@@ -1,11 +1,22 @@
 #include "oxbow/classes/ox_object_writer.h"
 
+#include <algorithm>
+
 #include "oxbow/classes/ox_collection.h"
 #include "oxbow/classes/ox_property_path.h"
 
 namespace oxbow {
 
 namespace {
+
+// Wide text that is all ASCII goes out as a plain string, the kind the text form gives it, so
+// that a stream converted to text and back keeps its bytes.
+void WritePropertyValue(ToxBinaryWriter& writer, const ToxValue& value) {
+  const auto* wide = std::get_if<WideString>(&value);
+  if (wide && std::all_of(wide->begin(), wide->end(), [](char16_t c) { return c < 0x80; }))
+    return writer.WriteString(std::string(wide->begin(), wide->end()));
+  WriteValue(writer, value);
+}
 
 class WritingFiler : public ToxFiler {
  public:
@@ -95,7 +106,7 @@ void ToxObjectWriter::WriteProperty(ToxPersistent& object, const ToxPropertyInfo
     default:
       if (!p.get || p.IsDefault(object)) return;
       writer_.WritePropertyName(path);
-      WriteValue(writer_, p.get(object));
+      WritePropertyValue(writer_, p.get(object));
   }
 }
 

@@ -17,6 +17,8 @@
 #include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_color_button.h"
 #include "oxbow/controls/ox_combo_box.h"
+#include "oxbow/controls/ox_compound_bars.h"
+#include "oxbow/controls/ox_compound_boxes.h"
 #include "oxbow/controls/ox_content.h"
 #include "oxbow/controls/ox_corner_button.h"
 #include "oxbow/controls/ox_default_style_data.h"
@@ -133,6 +135,12 @@ void InitializeControls() {
                                    &ToxNumberBox::StaticClass(), &ToxSpinBox::StaticClass()});
     RegisterObjects("HUD", {&ToxHudTextBox::StaticClass(), &ToxHudNumberBox::StaticClass(),
                             &ToxHudRoundTextBox::StaticClass(), &ToxHudSpinBox::StaticClass()});
+    // Compound controls: a caption in front of one value control.
+    RegisterObjects("Compound",
+                    {&ToxCompoundTrackBar::StaticClass(), &ToxCompoundAngleBar::StaticClass(),
+                     &ToxCompoundTextBox::StaticClass(), &ToxCompoundMemo::StaticClass(),
+                     &ToxCompoundNumberBox::StaticClass(), &ToxCompoundPopupBox::StaticClass(),
+                     &ToxCompoundColorButton::StaticClass(), &ToxCompoundImage::StaticClass()});
     RegisterRawData(kDefaultStyleResourceName, DefaultStyleData());
   });
 }

@@ -6,6 +6,7 @@
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_property_path.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/classes/ox_unicode.h"
 #include "sample_classes.h"
 
 namespace oxbow::testing {
@@ -130,6 +131,27 @@ TEST_F(ObjectStreamTest, EveryPropertyKindSurvivesBinaryAndTextRoundTrips) {
   EXPECT_EQ(copy.LoadedCalls(), 1);
   EXPECT_EQ(child.LoadedCalls(), 1);
   EXPECT_FALSE(child.IsLoading());
+}
+
+// Wide text of ASCII characters only is written as the text form reads it back: the stream keeps
+// its bytes through the text form.
+TEST_F(ObjectStreamTest, WideTextKeepsItsBytesThroughTheTextForm) {
+  for (const WideString& caption : {WideString(u"Caption"), WideString(u"\u00D6ffnen")}) {
+    SampleNode node(nullptr);
+    node.SetCaption(caption);
+    ToxMemoryStream binary = Write(node);
+    ToxMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    text.SetPosition(0);
+    ToxMemoryStream binary2;
+    ObjectTextToBinary(text, binary2);
+    EXPECT_EQ(binary2.Bytes(), binary.Bytes()) << Utf16ToUtf8(caption);
+
+    binary2.SetPosition(0);
+    SampleNode read(nullptr);
+    ToxObjectReader(binary2, {}).ReadRoot(read);
+    EXPECT_EQ(read.Caption(), caption);
+  }
 }
 
 TEST_F(ObjectStreamTest, PropertiesAtTheirDefaultAreLeftOut) {

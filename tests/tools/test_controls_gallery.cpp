@@ -56,7 +56,8 @@ TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
         "ToxSpinBox",         "ToxHudTextBox",     "ToxHudRoundTextBox", "ToxHudNumberBox",
         "ToxHudSpinBox"})
     EXPECT_TRUE(shown.count(expected)) << expected;
-  for (const char* expected : {"ToxHorzImageListBox", "ToxHudHorzImageListBox"})
+  for (const char* expected : {"ToxHorzImageListBox", "ToxHudHorzImageListBox",
+                               "ToxCompoundTrackBar", "ToxCompoundAngleBar"})
     EXPECT_TRUE(shown.count(expected)) << expected;
 }
 
