@@ -41,39 +41,7 @@ const ToxClassInfo& ToxNumberBox::StaticClass() {
   return *info;
 }
 
-ToxNumberBox::ToxNumberBox(ToxComponent* owner) : ToxTextBox(owner) {
-  SetFilterChar(u"0123456789.,-+");
-  ShowTextQuietly(u"0");
-}
-
-std::string ToxNumberBox::GetData() {
-  return Utf16ToUtf8(GeneralValueText(Value(), oxValueFloat));
-}
-
-void ToxNumberBox::SetData(const std::string& value) {
-  float number = 0;
-  if (ParseValueText(Utf8ToUtf16(value), number)) SetValue(number);
-}
-
-void ToxNumberBox::Loaded() {
-  ToxTextBox::Loaded();
-  numeric_.Loaded(*this);
-}
-
-void ToxNumberBox::Change() {
-  numeric_.Commit(*this);
-  Repaint();
-  ToxTextBox::Change();
-}
-
-void ToxNumberBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) {
-  if (key == platform::kKeyUp || key == platform::kKeyDown) {
-    SetValue(Value() + (key == platform::kKeyUp ? horz_increment_ : -horz_increment_));
-    key = 0;
-    return;
-  }
-  ToxTextBox::KeyDown(key, key_char, shift);
-}
+ToxNumberBox::ToxNumberBox(ToxComponent* owner) : ToxNumericTextBox(owner) {}
 
 void ToxNumberBox::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) {
   const ToxWeakRef<ToxNumberBox> self(this);

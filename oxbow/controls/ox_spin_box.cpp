@@ -35,45 +35,14 @@ const ToxClassInfo& ToxSpinBox::StaticClass() {
   return *info;
 }
 
-ToxSpinBox::ToxSpinBox(ToxComponent* owner) : ToxTextBox(owner) {
-  SetFilterChar(u"0123456789.,-+");
+ToxSpinBox::ToxSpinBox(ToxComponent* owner) : ToxNumericTextBox(owner) {
   SetTextAlign(oxTextAlignCenter);
-  ShowTextQuietly(u"0");
 }
 
 void ToxSpinBox::SetValueType(ToxValueType value) {
-  if (value == numeric_.type) return;
-  numeric_.type = value;
+  if (value == ValueType()) return;
+  ToxNumericTextBox::SetValueType(value);
   if (value == oxValueInteger && std::trunc(increment_) != increment_) increment_ = 1;
-}
-
-std::string ToxSpinBox::GetData() {
-  return Utf16ToUtf8(GeneralValueText(Value(), oxValueFloat));
-}
-
-void ToxSpinBox::SetData(const std::string& value) {
-  float number = 0;
-  if (ParseValueText(Utf8ToUtf16(value), number)) SetValue(number);
-}
-
-void ToxSpinBox::Loaded() {
-  ToxTextBox::Loaded();
-  numeric_.Loaded(*this);
-}
-
-void ToxSpinBox::Change() {
-  numeric_.Commit(*this);
-  Repaint();
-  ToxTextBox::Change();
-}
-
-void ToxSpinBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) {
-  if (key == platform::kKeyUp || key == platform::kKeyDown) {
-    SetValue(Value() + (key == platform::kKeyUp ? increment_ : -increment_));
-    key = 0;
-    return;
-  }
-  ToxTextBox::KeyDown(key, key_char, shift);
 }
 
 void ToxSpinBox::ApplyStyle() {
