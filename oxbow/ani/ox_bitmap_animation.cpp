@@ -17,7 +17,7 @@ const ToxClassInfo& ToxBitmapAnimation::StaticClass() {
   return *info;
 }
 
-ToxBitmapAnimation::ToxBitmapAnimation(ToxComponent* owner) : ToxAnimation(owner) {}
+ToxBitmapAnimation::ToxBitmapAnimation(ToxComponent* owner) : ToxTargetAnimation(owner) {}
 
 void ToxBitmapAnimation::ProcessAnimation() {
   target_.Resolve(Parent(), property_name_);

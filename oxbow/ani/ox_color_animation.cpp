@@ -22,7 +22,7 @@ const ToxClassInfo& ToxColorAnimation::StaticClass() {
   return *info;
 }
 
-ToxColorAnimation::ToxColorAnimation(ToxComponent* owner) : ToxAnimation(owner) {}
+ToxColorAnimation::ToxColorAnimation(ToxComponent* owner) : ToxTargetAnimation(owner) {}
 
 void ToxColorAnimation::Start() {
   target_.Resolve(Parent(), property_name_);

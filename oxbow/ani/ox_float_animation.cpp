@@ -21,7 +21,7 @@ const ToxClassInfo& ToxFloatAnimation::StaticClass() {
   return *info;
 }
 
-ToxFloatAnimation::ToxFloatAnimation(ToxComponent* owner) : ToxAnimation(owner) {}
+ToxFloatAnimation::ToxFloatAnimation(ToxComponent* owner) : ToxTargetAnimation(owner) {}
 
 void ToxFloatAnimation::Start() {
   target_.Resolve(Parent(), property_name_);

@@ -19,7 +19,7 @@ const ToxClassInfo& ToxGradientAnimation::StaticClass() {
   return *info;
 }
 
-ToxGradientAnimation::ToxGradientAnimation(ToxComponent* owner) : ToxAnimation(owner) {}
+ToxGradientAnimation::ToxGradientAnimation(ToxComponent* owner) : ToxTargetAnimation(owner) {}
 
 void ToxGradientAnimation::Start() {
   target_.Resolve(Parent(), property_name_);

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "oxbow/ani/ox_animation.h"
-#include "oxbow/ani/ox_property_target.h"
+#include "oxbow/ani/ox_target_animation.h"
 #include "oxbow/drawing/ox_gradient.h"
 
 namespace oxbow {
 
-class ToxGradientAnimation : public ToxAnimation {
+class ToxGradientAnimation : public ToxTargetAnimation {
   OX_CLASS(ToxGradientAnimation, ToxAnimation)
 
   explicit ToxGradientAnimation(ToxComponent* owner);
@@ -20,29 +19,19 @@ class ToxGradientAnimation : public ToxAnimation {
   void SetStartValue(const ToxGradient& value) { start_value_.Assign(value); }
   ToxGradient* StopValue() { return &stop_value_; }
   void SetStopValue(const ToxGradient& value) { stop_value_.Assign(value); }
-  // A dotted path from the parent to a gradient property.
-  const std::string& PropertyName() const { return property_name_; }
-  void SetPropertyName(const std::string& value) { property_name_ = value; }
   // Each start copies the target gradient into StartValue.
   bool StartFromCurrent() const { return start_from_current_; }
   void SetStartFromCurrent(bool value) { start_from_current_ = value; }
-
-  ToxPersistent* Instance() const { return target_.Instance(); }
 
   void Start() override;
   // Only the points that the target, StartValue and StopValue all have change; the target
   // announces its change once.
   void ProcessAnimation() override;
 
- protected:
-  bool TargetLost() const override { return target_.Lost(); }
-
  private:
   ToxGradient start_value_;
   ToxGradient stop_value_;
-  std::string property_name_;
   bool start_from_current_ = false;
-  ToxPropertyTarget target_;
 };
 
 }  // namespace oxbow

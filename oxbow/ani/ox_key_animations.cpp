@@ -40,7 +40,7 @@ const ToxClassInfo& ToxColorKeyAnimation::StaticClass() {
 }
 
 ToxColorKeyAnimation::ToxColorKeyAnimation(ToxComponent* owner)
-    : ToxAnimation(owner), keys_([] { return std::make_unique<ToxColorKey>(); }) {}
+    : ToxTargetAnimation(owner), keys_([] { return std::make_unique<ToxColorKey>(); }) {}
 
 void ToxColorKeyAnimation::Start() {
   target_.Resolve(Parent(), property_name_);
@@ -74,7 +74,7 @@ const ToxClassInfo& ToxFloatKeyAnimation::StaticClass() {
 }
 
 ToxFloatKeyAnimation::ToxFloatKeyAnimation(ToxComponent* owner)
-    : ToxAnimation(owner), keys_([] { return std::make_unique<ToxFloatKey>(); }) {}
+    : ToxTargetAnimation(owner), keys_([] { return std::make_unique<ToxFloatKey>(); }) {}
 
 void ToxFloatKeyAnimation::Start() {
   target_.Resolve(Parent(), property_name_);

@@ -20,7 +20,7 @@ const ToxClassInfo& ToxPathSwitcher::StaticClass() {
   return *info;
 }
 
-ToxPathSwitcher::ToxPathSwitcher(ToxComponent* owner) : ToxAnimation(owner) {
+ToxPathSwitcher::ToxPathSwitcher(ToxComponent* owner) : ToxTargetAnimation(owner) {
   SetDuration(0.001f);
 }
 

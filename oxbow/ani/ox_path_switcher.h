@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "oxbow/ani/ox_animation.h"
-#include "oxbow/ani/ox_property_target.h"
+#include "oxbow/ani/ox_target_animation.h"
 
 namespace oxbow {
 
-class ToxPathSwitcher : public ToxAnimation {
+class ToxPathSwitcher : public ToxTargetAnimation {
   OX_CLASS(ToxPathSwitcher, ToxAnimation)
 
   explicit ToxPathSwitcher(ToxComponent* owner);
@@ -20,24 +19,14 @@ class ToxPathSwitcher : public ToxAnimation {
   void SetPathTrue(const std::string& value) { path_true_ = value; }
   const std::string& PathFalse() const { return path_false_; }
   void SetPathFalse(const std::string& value) { path_false_ = value; }
-  // A dotted path from the parent to a text property.
-  const std::string& PropertyName() const { return property_name_; }
-  void SetPropertyName(const std::string& value) { property_name_ = value; }
-
-  ToxPersistent* Instance() const { return target_.Instance(); }
 
   void Start() override;
   // Writes the path of the run's direction when the property holds another text.
   void ProcessAnimation() override;
 
- protected:
-  bool TargetLost() const override { return target_.Lost(); }
-
  private:
   std::string path_true_;
   std::string path_false_;
-  std::string property_name_;
-  ToxPropertyTarget target_;
 };
 
 }  // namespace oxbow

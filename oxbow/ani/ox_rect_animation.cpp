@@ -20,7 +20,7 @@ const ToxClassInfo& ToxRectAnimation::StaticClass() {
   return *info;
 }
 
-ToxRectAnimation::ToxRectAnimation(ToxComponent* owner) : ToxAnimation(owner) {}
+ToxRectAnimation::ToxRectAnimation(ToxComponent* owner) : ToxTargetAnimation(owner) {}
 
 void ToxRectAnimation::Start() {
   target_.Resolve(Parent(), property_name_);
