@@ -31,3 +31,21 @@ function(ox_add_test_folder folder)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# ox_embed_stream(TARGET TEXT HEADER FUNCTION): converts the component stream in the text form
+# TEXT to the binary form with oxtext2bin (a malformed file fails the build) and adds to TARGET
+# a source whose FUNCTION (declared in HEADER, namespace oxbow) returns those bytes.
+function(ox_embed_stream target text header function)
+  get_filename_component(stem ${text} NAME_WE)
+  set(binary ${CMAKE_CURRENT_BINARY_DIR}/${stem}.bin)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${stem}_data.cpp)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND oxtext2bin ${text} ${binary}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${binary} -DOUTPUT=${source} -DHEADER=${header}
+            -DFUNCTION=${function} -P ${CMAKE_SOURCE_DIR}/cmake/embed_bytes.cmake
+    DEPENDS ${text} oxtext2bin ${CMAKE_SOURCE_DIR}/cmake/embed_bytes.cmake
+    COMMENT "Embedding ${stem}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source})
+endfunction()
