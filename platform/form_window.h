@@ -15,7 +15,7 @@ class QWidget;
 namespace oxbow::platform {
 
 struct FormWindowOptions {
-  int width = 320;   // client size in pixels
+  int width = 320;  // client size in pixels
   int height = 240;
   std::string title;  // UTF-8; also what task bars show
   // No window-system frame: the scene draws its own title and frame and moves the window.

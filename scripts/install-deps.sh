@@ -11,6 +11,9 @@ packages=(
   # Qt 6 for the platform layer, the canvas and the image readers (WebP among the plugins;
   # Qt SVG draws SVG pictures)
   qt6-base-dev qt6-image-formats-plugins qt6-svg-dev libgl-dev
+  # custom folder icons through the desktop's metadata service (GIO), and for its tests the
+  # session bus and the metadata daemon
+  libglib2.0-dev gvfs dbus
   # JPEG 2000
   libopenjp2-7-dev libopenjp2-tools
   # CMYK TIFF pictures, which Qt's TIFF reader cannot read at 16 bits

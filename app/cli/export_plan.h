@@ -25,6 +25,8 @@ struct ToxExportItem {
   // In a folder, and for an iconset: the name before any "-1", "-2", ..., counted on from when
   // Output is taken by the time the icon is written. Hicolor files are named after it.
   std::filesystem::path WantedName = {};
+  // This picture's own crop, in its pixels; none takes the work's.
+  std::optional<ToxRect> Crop = {};
 };
 
 struct ToxExportPlan {

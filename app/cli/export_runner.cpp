@@ -40,11 +40,12 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
                                      ToxIconImages& images) {
   try {
     const int masterSize = MasterSizeFor(work.Format, work.Sizes);
+    const std::optional<ToxRect>& crop = item.Crop ? item.Crop : work.Crop;
     const ToxIconSource source =
         item.Input == kStandardStream
-            ? LoadStandardInputSource(work.Crop)
-            : LoadIconSource(item.Input, work.Crop, work.Settings.Resample, masterSize);
-    RefuseCropOutsidePicture(source, work.Crop);
+            ? LoadStandardInputSource(crop)
+            : LoadIconSource(item.Input, crop, work.Settings.Resample, masterSize);
+    RefuseCropOutsidePicture(source, crop);
     images.Render(*source.Picture, source.Crop, work.Settings, masterSize);
     if (IsFolderFormat(work.Format))
       PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
@@ -59,12 +60,14 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
 }
 
 void RunExport(const std::vector<ToxExportItem>& items, const ToxExportWork& work, int threads,
-               const std::function<void(size_t, const std::optional<std::string>&)>& done) {
+               const std::function<void(size_t, const std::optional<std::string>&)>& done,
+               const std::function<bool()>& cancelled) {
   std::atomic<size_t> next{0};
   std::mutex report;
   const auto worker = [&] {
     ToxIconImages images;
     for (size_t i = next++; i < items.size(); i = next++) {
+      if (cancelled && cancelled()) return;
       const std::optional<std::string> error = ExportOne(items[i], work, images);
       const std::lock_guard lock(report);
       done(i, error);

@@ -26,9 +26,11 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
                                      ToxIconImages& images);
 
 // Runs every item on up to Threads workers, each picture wholly on one of them. Done is called
-// once per item as it finishes, never twice at a time.
+// once per item as it finishes, never twice at a time. Once Cancelled answers true no further
+// picture is started; those being written are finished.
 void RunExport(
     const std::vector<ToxExportItem>& items, const ToxExportWork& work, int threads,
-    const std::function<void(size_t index, const std::optional<std::string>& error)>& done);
+    const std::function<void(size_t index, const std::optional<std::string>& error)>& done,
+    const std::function<bool()>& cancelled = {});
 
 }  // namespace oxbow

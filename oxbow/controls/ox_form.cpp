@@ -9,7 +9,7 @@ namespace oxbow {
 const ToxClassInfo& ToxForm::StaticClass() {
   using F = ToxForm;
   static const auto info = ToxClassBuilder<F>()
-                               .WideString("Caption", &F::Caption, &F::SetCaption)
+                               .Wide("Caption", &F::Caption, &F::SetCaption)
                                .Integer("ClientWidth", &F::ClientWidth, &F::SetClientWidth)
                                .Default(320)
                                .Integer("ClientHeight", &F::ClientHeight, &F::SetClientHeight)

@@ -19,7 +19,7 @@ trap cleanup EXIT
 
 # Xvfb takes a display number nobody holds and writes it to descriptor 3, so that tests
 # started together never pick the same one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-800x600x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
   [ -s "$work/display" ] && break

@@ -1,0 +1,56 @@
+// The window's overlays and frame: the effects panel above its button, the about box over the
+// blurred window, the title strip that moves the window and holds the main menu.
+#include "app/studio/glyphsmith_form.h"
+#include "oxbow/controls/ox_control.h"
+#include "oxbow/controls/ox_custom_button.h"
+#include "oxbow/controls/ox_list_box.h"
+#include "oxbow/objects/ox_blur_effect.h"
+#include "oxbow/scene/ox_scene_interface.h"
+
+namespace oxbow {
+
+void Tglyphsmithform::btnEffectsClick(ToxObject*) {
+  panel_fx_->Position().SetY(btn_effects_->Position().Y() - panel_fx_->Height());
+  panel_fx_->SetVisible(btn_effects_->IsPressed());
+  stroke_corner_type_->SetResource("hudlistboxstyle");
+}
+
+void Tglyphsmithform::HudCloseButton1Click(ToxObject*) {
+  btn_effects_->SetIsPressed(false);
+  btnEffectsClick(nullptr);
+}
+
+void Tglyphsmithform::HudButton1Click(ToxObject*) {
+  about_blur_->SetEnabled(true);
+  rect_about_->SetVisible(true);
+  rect_about_->SetBounds(rect_main_->Position().X(), rect_main_->Position().Y(),
+                         rect_main_->Width(), rect_main_->Height());
+}
+
+void Tglyphsmithform::Button1Click(ToxObject*) {
+  rect_about_->SetVisible(false);
+  // The batch panel shares the blur.
+  about_blur_->SetEnabled(rect_batch_->Visible());
+}
+
+void Tglyphsmithform::Text9MouseUp(ToxObject*, ToxMouseButton button, ToxShiftState, float, float) {
+  if (button == mbLeft) OpenWebPage(kWebAddress);
+}
+
+void Tglyphsmithform::OpenWebPage(const std::string& address) {
+  if (!address.empty() && services_.open_web_page) services_.open_web_page(address);
+}
+
+void Tglyphsmithform::titleAreaMouseDown(ToxObject* sender, ToxMouseButton button, ToxShiftState,
+                                         float, float) {
+  // The strip stands in for the caption, which moves the window; its right button opens the
+  // main menu (the strip's popup menu).
+  auto* strip = dynamic_cast<ToxObject*>(sender);
+  if (button == mbLeft && strip && strip->Scene()) strip->Scene()->BeginWindowMove();
+}
+
+void Tglyphsmithform::ExitClick(ToxObject*) {
+  if (services_.quit) services_.quit();
+}
+
+}  // namespace oxbow

@@ -1,0 +1,108 @@
+// The source list: pictures come in by the open dialog, drops and the command line, and the one
+// selected is on show.
+#include <filesystem>
+#include <system_error>
+
+#include "app/studio/glyphsmith_form.h"
+#include "oxbow/controls/ox_image_control.h"
+#include "oxbow/controls/ox_image_list_box.h"
+#include "oxbow/drawing/ox_filter.h"
+#include "oxbow/objects/ox_image.h"
+#include "oxbow/objects/ox_selection.h"
+
+namespace oxbow {
+
+namespace {
+
+// Only existing regular files that the image filter reads by their extension; folders, other
+// addresses and files without a picture extension are passed over.
+bool IsPictureFile(const WideString& path) {
+  if (path.empty()) return false;
+  const std::filesystem::path file(path);
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) && ToxImageControl::IsPictureFile(file);
+}
+
+std::string ShownName(const WideString& path) {
+  // A dragged web address or the like arrives without a local path.
+  if (path.empty()) return "(an address that is not a file)";
+  const std::filesystem::path file(path);
+  return file.has_filename() ? file.filename().string() : file.string();
+}
+
+}  // namespace
+
+std::string Tglyphsmithform::PictureTypes() {
+  const std::unique_ptr<ToxFilter> filter = CreateDefaultFilter();
+  return filter ? filter->GetFileTypes() : std::string();
+}
+
+void Tglyphsmithform::AddPictureFiles(const std::vector<WideString>& paths) {
+  std::vector<std::string> refused;
+  for (const WideString& path : paths) {
+    if (IsPictureFile(path))
+      image_list_->AddFile(path);
+    else
+      refused.push_back(ShownName(path));
+  }
+  UpdateExportButtons();
+  ReportUnreadable(refused);
+}
+
+void Tglyphsmithform::ReportUnreadable(const std::vector<std::string>& names) {
+  if (names.empty() || !services_.show_message) return;
+  std::string text = names.size() == 1 ? "This is not a picture Glyphsmith can read:\n"
+                                       : "These are not pictures Glyphsmith can read:\n";
+  constexpr size_t kShown = 8;  // a drop of thousands must not make a message taller than a screen
+  for (size_t i = 0; i < names.size() && i < kShown; ++i) text += "\n" + names[i];
+  if (names.size() > kShown) text += "\n… and " + std::to_string(names.size() - kShown) + " more";
+  services_.show_message(text);
+}
+
+void Tglyphsmithform::btnLoadClick(ToxObject*) {
+  if (!services_.open_files) return;
+  const std::vector<std::string> chosen = services_.open_files(PictureTypes());
+  if (chosen.empty()) return;  // cancelled: nothing changes, not even the buttons
+  std::vector<WideString> paths;
+  for (const std::string& file : chosen) paths.push_back(Utf8ToUtf16(file));
+  AddPictureFiles(paths);
+}
+
+void Tglyphsmithform::layoutControlsDragOver(ToxObject*, const ToxDragObject& data, ToxPoint,
+                                             bool& accept) {
+  // The first file decides, as the pointer cannot tell which of many files it carries.
+  accept = !data.Files.empty() && IsPictureFile(data.Files.front());
+}
+
+void Tglyphsmithform::layoutControlsDragDrop(ToxObject*, const ToxDragObject& data, ToxPoint) {
+  AddPictureFiles(data.Files);
+}
+
+void Tglyphsmithform::ImageListChange(ToxObject*) {
+  const WideString path = image_list_->SelectedFileName();
+  ToxBitmap loaded;
+  // A picture that cannot be read leaves the one on show; the list item says so by its empty
+  // thumbnail, and the message comes once, here, not at every repaint.
+  if (!path.empty()) {
+    if (loaded.LoadFromFile(std::filesystem::path(path))) {
+      image_source_->SetBitmap(loaded);
+      DropReducedPicture();
+    } else
+      ReportUnreadable({ShownName(path)});
+  }
+  ResetSourceView();
+}
+
+void Tglyphsmithform::btnRemoveClick(ToxObject*) {
+  if (ToxListBoxItem* selected = image_list_->Selected()) delete selected;
+  if (image_list_->Count() > 0) return;
+  UpdateExportButtons();
+  ToxBitmap empty(1, 1);
+  image_source_->SetBitmap(empty);
+  DropReducedPicture();
+  selection_source_->SetHideSelection(true);
+  drag_layout_->SetVisible(true);
+  RefreshPreviews();
+}
+
+}  // namespace oxbow

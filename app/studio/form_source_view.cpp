@@ -1,0 +1,163 @@
+// The source view: the picture on show at a zoom, the square crop frame over it, turning and
+// mirroring. The crop is kept in the selected list item, in picture pixels.
+#include <cmath>
+#include <string>
+
+#include "app/default_crop.h"
+#include "app/studio/glyphsmith_form.h"
+#include "oxbow/controls/ox_image_list_box.h"
+#include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/controls/ox_scroll_bar.h"
+#include "oxbow/controls/ox_scroll_box.h"
+#include "oxbow/drawing/ox_geometry.h"
+#include "oxbow/drawing/ox_text_forms.h"
+#include "oxbow/objects/ox_image.h"
+#include "oxbow/objects/ox_selection.h"
+
+namespace oxbow {
+
+namespace {
+
+// View pixels per picture pixel of the image as it is laid out; 1 for an image without width.
+float ShownScale(const ToxImage& image) {
+  const float width = image.Width();
+  return width > 0 ? width / static_cast<float>(image.Bitmap().Width()) : 1.0f;
+}
+
+}  // namespace
+
+void Tglyphsmithform::SetScaleText(const std::string& text) {
+  // Shown as written, even when no item has that text; no item is chosen and nothing fires.
+  label_scale_->ToxTextControl::SetText(Utf8ToUtf16(text));
+}
+
+ToxRect Tglyphsmithform::CropRect() const {
+  ToxRect crop = selection_source_->ParentedRect();
+  const float k = 1.0f / ShownScale(*image_source_);
+  return MultiplyRect(crop, k, k);
+}
+
+void Tglyphsmithform::ResetSourceView() {
+  drag_layout_->SetVisible(false);
+  btnFitClick(nullptr);
+  selection_source_->SetHideSelection(false);
+  ToxRect frame;
+  ToxListBoxItem* item = image_list_->Selected();
+  if (item && !item->BindingName().empty()) {
+    frame = StringToRect(item->BindingName());
+    const float k = ShownScale(*image_source_);
+    MultiplyRect(frame, k, k);
+  } else {
+    frame = DefaultCrop(image_source_->Width(), image_source_->Height());
+  }
+  selection_source_->SetBounds(frame.Left, frame.Top, RectWidth(frame), RectHeight(frame));
+  selectionSourceChange(nullptr);
+  image_source_->Repaint();
+}
+
+void Tglyphsmithform::ApplyZoom() {
+  const float s = view_scale_;
+  const float w = static_cast<float>(Picture().Width());
+  const float h = static_cast<float>(Picture().Height());
+  const float old_width = image_source_->Width();
+  const float box_width = scroll_source_->Width();
+  const float box_height = scroll_source_->Height();
+  if (box_width > w * s && box_height > h * s) {
+    ToxRect shown(0, 0, w * s, h * s);
+    RectFit(shown, scroll_source_->LocalRect());
+    image_source_->SetBounds(shown.Left, shown.Top, RectWidth(shown), RectHeight(shown));
+    image_source_->SetAlign(vaCenter);
+  } else {
+    image_source_->SetAlign(vaNone);
+    const float x = box_width > w * s ? (box_width - w * s) / 2 : 0;
+    const float y = box_height > h * s ? (box_height - h * s) / 2 : 0;
+    image_source_->SetBounds(x, y, w * s, h * s);
+  }
+  scroll_source_->Realign();
+  SetScaleText(std::to_string(static_cast<int>(std::nearbyint(s * 100))) + "%");
+  // The frame keeps framing the same part of the picture.
+  if (old_width > 0) {
+    const float q = image_source_->Width() / old_width;
+    const ToxRect frame = selection_source_->ParentedRect();
+    selection_source_->SetBounds(frame.Left * q, frame.Top * q, RectWidth(frame) * q,
+                                 RectHeight(frame) * q);
+  }
+  const ToxRect frame = selection_source_->ParentedRect();
+  if (ToxScrollBar* bar = scroll_source_->HScrollBar(); bar && bar->Visible())
+    bar->SetValue(frame.Left + RectWidth(frame) / 2 - box_width / 2);
+  if (ToxScrollBar* bar = scroll_source_->VScrollBar(); bar && bar->Visible())
+    bar->SetValue(frame.Top + RectHeight(frame) / 2 - box_height / 2);
+}
+
+void Tglyphsmithform::btnFitClick(ToxObject*) {
+  ToxRect picture(0, 0, static_cast<float>(Picture().Width()),
+                  static_cast<float>(Picture().Height()));
+  const float ratio = RectFit(picture, scroll_source_->LocalRect());
+  view_scale_ = ratio > 0 ? std::min(1.0f, 1.0f / ratio) : 1.0f;
+  ApplyZoom();
+  if (view_scale_ != 1) SetScaleText("Best Fit");
+}
+
+void Tglyphsmithform::btnOriginalClick(ToxObject*) {
+  view_scale_ = 1;
+  ApplyZoom();
+}
+
+void Tglyphsmithform::btnZoomInClick(ToxObject*) {
+  view_scale_ = std::min(view_scale_ * 1.1f, kMaxScale);
+  ApplyZoom();
+}
+
+void Tglyphsmithform::btnZoomOutClick(ToxObject*) {
+  view_scale_ = std::max(view_scale_ * 0.9f, kMinScale);
+  ApplyZoom();
+}
+
+void Tglyphsmithform::labelScaleChange(ToxObject*) {
+  const int index = label_scale_->ItemIndex();
+  if (index < 0 || index >= label_scale_->Items().Count()) return;
+  const std::string text = Utf16ToUtf8(label_scale_->Items().Get(index));
+  // "150%": the number before the sign; any other text changes nothing.
+  size_t used = 0;
+  int percent = 0;
+  try {
+    percent = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (used + 1 != text.size() || text.back() != '%' || percent <= 0) return;
+  view_scale_ = std::clamp(percent / 100.0f, kMinScale, kMaxScale);
+  ApplyZoom();
+}
+
+void Tglyphsmithform::selectionSourceChange(ToxObject*) {
+  if (ToxListBoxItem* item = image_list_->Selected())
+    item->SetBindingName(RectToString(CropRect()));
+  RefreshPreviews();
+}
+
+void Tglyphsmithform::btnRotateLeftClick(ToxObject*) {
+  image_source_->Bitmap().Rotate(-90);
+  DropReducedPicture();
+  ResetSourceView();
+}
+
+void Tglyphsmithform::btnRotateRightClick(ToxObject*) {
+  image_source_->Bitmap().Rotate(90);
+  DropReducedPicture();
+  ResetSourceView();
+}
+
+void Tglyphsmithform::btnFlipVertClick(ToxObject*) {
+  image_source_->Bitmap().FlipHorizontal();
+  DropReducedPicture();
+  selectionSourceChange(nullptr);
+}
+
+void Tglyphsmithform::btnFlipHorzClick(ToxObject*) {
+  image_source_->Bitmap().FlipVertical();
+  DropReducedPicture();
+  selectionSourceChange(nullptr);
+}
+
+}  // namespace oxbow

@@ -1,0 +1,115 @@
+// glyphsmith: the icon studio's window. Pictures named on the command line open loaded, as
+// desktop launchers and file managers pass them.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/studio/glyphsmith_form.h"
+#include "app/studio/studio_services.h"
+#include "oxbow/backend/ox_backend.h"
+#include "oxbow/classes/ox_unicode.h"
+#include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_image_thread.h"
+#include "oxbow/scene/ox_custom_scene.h"
+#include "platform/application.h"
+#include "platform/event_loop.h"
+#include "platform/form_window.h"
+#include "platform/timers.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: glyphsmith [--screenshot FILE.png] [PICTURE...]\n"
+    "Opens the Glyphsmith icon studio with the pictures loaded. With --screenshot it draws the\n"
+    "window once the pictures are loaded, writes it to FILE.png and ends, without showing a\n"
+    "window. The command-line tool glyphsmith-cli makes icons without a window.\n";
+
+// Draws the form's scene as a window would show it, once the thumbnails have come in.
+bool WriteScreenshot(oxbow::ToxCustomScene& scene, const std::string& file) {
+  oxbow::platform::RunModalLoop([] { return oxbow::ToxImageThread::Pending() == 0; });
+  for (int i = 0; i < 8 && scene.Draw() > 0; ++i) {
+  }
+  return scene.Bitmap().SaveToFile(file);
+}
+
+// Draws the window without showing it, once the pictures are loaded, into a PNG file.
+int Screenshot(oxbow::Tglyphsmithform& form, const std::vector<oxbow::WideString>& pictures,
+               const std::string& file) {
+  oxbow::ToxCustomScene& scene = *form.Scene();
+  scene.SurfaceResized(form.ClientWidth(), form.ClientHeight());
+  form.AddPictureFiles(pictures);
+  if (WriteScreenshot(scene, file)) return 0;
+  std::fprintf(stderr, "glyphsmith: cannot write %s\n", file.c_str());
+  return 1;
+}
+
+int ShowWindow(oxbow::Tglyphsmithform& form, const std::vector<oxbow::WideString>& pictures) {
+  using namespace oxbow;
+  ToxCustomScene& scene = *form.Scene();
+  platform::FormWindowOptions options;
+  options.width = form.ClientWidth();
+  options.height = form.ClientHeight();
+  options.title = Utf16ToUtf8(form.Caption());
+  // The window draws its own frame and title and is see-through around its rounded corners.
+  options.frameless = true;
+  options.see_through = true;
+  platform::FormWindow window(&scene, options);
+  scene.SetSurface(&window.Surface());
+  scene.OnCloseForm = [&window] { window.Close(); };
+  window.OnClosed = [] { platform::Application::Quit(0); };
+  // A borderless window has no menu bar: the menu's commands have their usual keys, and the
+  // title strip's context menu lists them.
+  window.AddShortcut("Ctrl+O", [&form] { form.btnLoadClick(nullptr); });
+  window.AddShortcut("Ctrl+Q", [] { platform::Application::Quit(0); });
+  window.AddShortcut("Ctrl+S", [&form] { form.btnExportClick(nullptr); });
+  window.AddShortcut("F1", [&form] { form.HudButton1Click(nullptr); });
+  window.Show();
+  form.AddPictureFiles(pictures);
+  const int result = platform::RunEventLoop();
+  scene.SetSurface(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace oxbow;
+  platform::Application application(argc, argv, "Glyphsmith");
+  std::vector<WideString> pictures;
+  std::string screenshot;
+  const std::vector<std::string> arguments = application.Arguments();
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--screenshot" && i + 1 < arguments.size()) {
+      screenshot = arguments[++i];
+      continue;
+    }
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::printf("glyphsmith %s\n", Tglyphsmithform::kVersionText + std::strlen("Version "));
+      return 0;
+    }
+    pictures.push_back(Utf8ToUtf16(argument));
+  }
+
+  InstallBackend();
+  InitializeControls();
+  InstallDesktopServices();
+  int result = 1;
+  try {
+    Tglyphsmithform form(nullptr, DesktopStudioServices([] { platform::Application::Quit(0); }));
+    for (const std::string& skipped : form.LayoutSkips())
+      std::fprintf(stderr, "glyphsmith: the layout skipped %s\n", skipped.c_str());
+    result =
+        screenshot.empty() ? ShowWindow(form, pictures) : Screenshot(form, pictures, screenshot);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "glyphsmith: %s\n", e.what());
+  }
+  RemoveDesktopServices();
+  return result;
+}

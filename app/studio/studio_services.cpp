@@ -1,0 +1,63 @@
+#include "app/studio/studio_services.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "oxbow/controls/ox_clipboard.h"
+#include "oxbow/controls/ox_color_dialog.h"
+#include "oxbow/controls/ox_open_dialog.h"
+#include "oxbow/controls/ox_popup.h"
+#include "oxbow/scene/ox_popup_menu.h"
+#include "oxbow/scene/ox_resources.h"
+#include "platform/clipboard.h"
+#include "platform/color_dialog.h"
+#include "platform/custom_icon.h"
+#include "platform/desktop.h"
+#include "platform/file_dialog.h"
+#include "platform/popup_menu.h"
+#include "platform/popup_window.h"
+
+namespace oxbow {
+
+void InstallDesktopServices() {
+  SetPopupWindowService([](platform::ISceneInput* input, int width, int height, bool stays_open) {
+    return std::unique_ptr<platform::IPopupWindow>(
+        std::make_unique<platform::PopupWindow>(input, width, height, stays_open));
+  });
+  SetMenuService(platform::ExecPopupMenu);
+  SetOpenFileDialogService(platform::OpenFileDialog);
+  SetColorDialogService([](ToxColor& color) { return platform::ExecColorDialog(color); });
+  SetClipboardService({platform::ClipboardText, platform::SetClipboardText});
+  // A look that does not read is a fault of the build; say so where a developer sees it.
+  SetStyleDiagnostics([](const std::string& message) {
+    std::fprintf(stderr, "glyphsmith: %s\n", message.c_str());
+  });
+}
+
+void RemoveDesktopServices() {
+  SetPopupWindowService(nullptr);
+  SetMenuService(nullptr);
+  SetOpenFileDialogService(nullptr);
+  SetColorDialogService(nullptr);
+  SetClipboardService({});
+  SetStyleDiagnostics(nullptr);
+}
+
+ToxStudioServices DesktopStudioServices(std::function<void()> quit) {
+  ToxStudioServices services;
+  services.open_files = platform::OpenFilesDialog;
+  services.show_message = [](const std::string& text) {
+    platform::ShowMessageBox("Glyphsmith", text);
+  };
+  services.open_web_page = [](const std::string& address) { platform::OpenWebAddress(address); };
+  services.save_file = platform::SaveFileDialog;
+  services.choose_folder = platform::FolderDialog;
+  services.set_custom_icon = [](const std::filesystem::path& target,
+                                const std::filesystem::path& icon, std::string& problem) {
+    return platform::SetCustomIcon(target.string(), icon.string(), problem);
+  };
+  services.quit = std::move(quit);
+  return services;
+}
+
+}  // namespace oxbow

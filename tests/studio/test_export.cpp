@@ -1,0 +1,217 @@
+// Export from the window: the icon in each format as the size switches say, read back by
+// independent readers; folder icons for both desktop ways; and the window's icon equal to the
+// command-line tool's.
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "encoder_fixtures.h"
+#include "oxbow/controls/ox_check_box.h"
+#include "oxbow/controls/ox_expander.h"
+#include "oxbow/controls/ox_popup_box.h"
+#include "platform/custom_icon.h"
+#include "studio_form_scene.h"
+
+namespace oxbow::testing {
+namespace {
+
+using test::ReadIconWithPillow;
+using test::ReadPictureWithPillow;
+using test::StraightImage;
+
+class Export : public StudioFormScene {
+ protected:
+  Export() {
+    form_->Services().save_file = [this](const std::string& filter, const std::string& extension,
+                                         const std::string& proposed) {
+      offered_filter_ = filter;
+      offered_name_ = proposed;
+      return save_to_.empty() ? std::string() : save_to_.string();
+    };
+    form_->Services().choose_folder = [this] { return chosen_folder_.string(); };
+    form_->Services().set_custom_icon = [this](const std::filesystem::path& target,
+                                               const std::filesystem::path& icon, std::string&) {
+      custom_icons_[target] = icon;
+      return true;
+    };
+    Drop({Picture("p.png", 300, 300, 0xFF2060C0)}, CentreOf("dragLayout"));
+  }
+
+  void Switch(int size, bool on) {
+    Named<ToxCheckBox>("check" + std::to_string(size)).SetIsChecked(on);
+  }
+  void ExportAs(int format, const std::string& name) {
+    Named<ToxPopupBox>("popupFormat").SetItemIndex(format);
+    save_to_ = name.empty() ? std::filesystem::path() : folder_ / name;
+    form_->btnExportClick(nullptr);
+  }
+  std::vector<int> SizesIn(const std::filesystem::path& file) {
+    std::vector<int> sizes;
+    std::map<int, StraightImage> images;
+    EXPECT_TRUE(ReadIconWithPillow(file, sizes, images)) << file;
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+  }
+
+  std::filesystem::path save_to_;
+  std::filesystem::path chosen_folder_;
+  std::string offered_filter_, offered_name_;
+  std::map<std::filesystem::path, std::filesystem::path> custom_icons_;
+};
+
+TEST_F(Export, EachFormatHoldsTheSwitchedOnSizes) {
+  Switch(16, false);
+  Switch(64, false);
+  ExportAs(0, "a.icns");
+  EXPECT_EQ(offered_filter_, "Mac OS X Icons|*.icns");
+  EXPECT_EQ(offered_name_, "myicon.icns");
+  EXPECT_EQ(SizesIn(folder_ / "a.icns"), (std::vector<int>{32, 48, 128, 256}));
+  ExportAs(1, "a.ico");
+  EXPECT_EQ(SizesIn(folder_ / "a.ico"), (std::vector<int>{32, 48, 128, 256}));
+
+  // The PNG is the 256 preview whatever its switch says.
+  Switch(256, false);
+  ExportAs(2, "a.png");
+  StraightImage png;
+  ASSERT_TRUE(ReadPictureWithPillow(folder_ / "a.png", png));
+  EXPECT_EQ(png.width, 256);
+  EXPECT_EQ(png.height, 256);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(Export, NothingIsWrittenWithoutAnImageOrAName) {
+  for (int size : kIconSizes) Switch(size, false);
+  ExportAs(0, "none.icns");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "none.icns"));
+  EXPECT_EQ(messages_.size(), 1u);
+
+  Switch(32, true);
+  messages_.clear();
+  ExportAs(0, "");  // cancelled
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);  // the picture
+}
+
+TEST_F(Export, AFailedWriteIsToldAndLeavesNoFile) {
+  ExportAs(1, "missing/a.ico");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("missing/a.ico"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(Export, AFolderTakesTheIconBothWays) {
+  chosen_folder_ = folder_ / "Projects";
+  std::filesystem::create_directories(chosen_folder_);
+  {
+    std::ofstream(chosen_folder_ / ".directory")
+        << "[Desktop Entry]\nIcon=old\n\n[Dolphin]\nViewMode=1\n";
+  }
+  ExportAs(3, "");
+  EXPECT_TRUE(messages_.empty());
+  const std::filesystem::path icon = chosen_folder_ / kFolderIconName;
+  StraightImage png;
+  ASSERT_TRUE(ReadPictureWithPillow(icon, png));
+  EXPECT_EQ(png.width, 256);
+  EXPECT_EQ(ReadText(chosen_folder_ / ".directory"),
+            "[Desktop Entry]\nIcon=./.folder-icon.png\n\n[Dolphin]\nViewMode=1\n");
+  EXPECT_EQ(custom_icons_[chosen_folder_], icon);
+}
+
+TEST_F(Export, FoldersDroppedOnThePreviewFrameTakeTheIcon) {
+  const auto first = folder_ / "one";
+  const auto second = folder_ / "two";
+  std::filesystem::create_directories(first);
+  std::filesystem::create_directories(second);
+  const ToxRect frame = Named("rect256").AbsoluteRect();
+  const ToxPoint on_frame{frame.Left + 2, frame.Bottom - 4};  // beside the image, on the frame
+  EXPECT_TRUE(Accepts({first, second}, on_frame));
+  Drop({first, second}, on_frame);
+  EXPECT_TRUE(std::filesystem::exists(first / kFolderIconName));
+  EXPECT_TRUE(std::filesystem::exists(second / kFolderIconName));
+  EXPECT_EQ(custom_icons_.size(), 2u);
+
+  // On the image itself a folder is no picture.
+  EXPECT_FALSE(Accepts({first}, CentreOf("image256")));
+}
+
+TEST_F(Export, ADesktopThatKeepsNoIconIsToldNotHidden) {
+  form_->Services().set_custom_icon = [](const std::filesystem::path&, const std::filesystem::path&,
+                                         std::string& problem) {
+    problem = "no metadata service";
+    return false;
+  };
+  const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+  const std::string saved = desktop ? desktop : "";
+  setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+  chosen_folder_ = folder_;
+  ExportAs(3, "");
+  desktop ? setenv("XDG_CURRENT_DESKTOP", saved.c_str(), 1) : unsetenv("XDG_CURRENT_DESKTOP");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("no metadata service"), std::string::npos);
+}
+
+TEST_F(Export, TheWindowsIconIsTheCommandLineToolsIcon) {
+  Named<ToxExpander>("strokeCheck").SetIsChecked(true);
+  Named<ToxExpander>("shadowCheck").SetIsChecked(true);
+  form_->effectChange(nullptr);
+  ExportAs(2, "window.png");
+  const auto cli = folder_ / "cli.png";
+  ASSERT_TRUE(test::RunCommand(test::Quote(GLYPHSMITH_CLI) + " -q --stroke --shadow " +
+                               test::Quote(folder_ / "p.png") + " -o " + test::Quote(cli)));
+  StraightImage window, tool;
+  ASSERT_TRUE(ReadPictureWithPillow(folder_ / "window.png", window));
+  ASSERT_TRUE(ReadPictureWithPillow(cli, tool));
+  EXPECT_EQ(window.width, tool.width);
+  EXPECT_TRUE(window.pixels == tool.pixels);
+}
+
+struct DirectoryCase {
+  const char* name;
+  const char* before;
+  const char* after;
+};
+
+class DirectoryEntry : public ::testing::TestWithParam<DirectoryCase> {};
+
+TEST_P(DirectoryEntry, SetsTheIconKeepingTheRest) {
+  EXPECT_EQ(DirectoryEntryWithIcon(GetParam().before, "./i.png"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectoryEntry,
+    ::testing::Values(DirectoryCase{"Empty", "", "[Desktop Entry]\nIcon=./i.png\n"},
+                      DirectoryCase{"OtherGroupOnly", "[Dolphin]\nTimestamp=1\n",
+                                    "[Desktop Entry]\nIcon=./i.png\n\n[Dolphin]\nTimestamp=1\n"},
+                      DirectoryCase{"GroupWithoutIcon",
+                                    "[Desktop Entry]\nComment=x\n[Dolphin]\nA=1\n",
+                                    "[Desktop Entry]\nComment=x\nIcon=./i.png\n[Dolphin]\nA=1\n"},
+                      DirectoryCase{"IconReplacedOnce", "[Desktop Entry]\r\nIcon=a\r\nIcon=b\r\n",
+                                    "[Desktop Entry]\nIcon=./i.png\n"},
+                      DirectoryCase{"IconOfAnotherGroupKept", "[X]\nIcon=keep\n",
+                                    "[Desktop Entry]\nIcon=./i.png\n\n[X]\nIcon=keep\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's metadata service itself: runs where a session bus is (the CTest test
+// glyphsmith_custom_icon_gio starts one with dbus-run-session).
+TEST(CustomIconService, KeepsAndReadsBackTheAttribute) {
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) GTEST_SKIP() << "no session bus";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("custom-icon-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto icon = folder / kFolderIconName;
+  std::ofstream(icon) << "png";
+  std::string problem;
+  ASSERT_TRUE(platform::SetCustomIcon(folder.string(), icon.string(), problem)) << problem;
+  EXPECT_EQ(platform::CustomIcon(folder.string()), icon.string());
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace oxbow::testing

@@ -1,0 +1,254 @@
+// The main window: its state at start, pictures coming in by the dialog and by drops, the
+// picture on show following the list, and the overlays.
+#include <string>
+
+#include "oxbow/controls/ox_check_box.h"
+#include "oxbow/controls/ox_compound_bars.h"
+#include "oxbow/controls/ox_compound_boxes.h"
+#include "oxbow/controls/ox_custom_button.h"
+#include "oxbow/controls/ox_expander.h"
+#include "oxbow/controls/ox_image_list_box.h"
+#include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/drawing/ox_text_forms.h"
+#include "oxbow/objects/ox_blur_effect.h"
+#include "oxbow/objects/ox_image.h"
+#include "oxbow/objects/ox_selection.h"
+#include "oxbow/scene/ox_resources.h"
+#include "studio_form_scene.h"
+
+namespace oxbow::testing {
+namespace {
+
+using MainWindow = StudioFormScene;
+
+uint32_t PixelOf(const ToxBitmap& bitmap, int x, int y) {
+  return bitmap.Scanline(y)[x];
+}
+
+std::string TextOf(ToxTextControl& control) {
+  return Utf16ToUtf8(control.Text());
+}
+
+TEST_F(MainWindow, ReadsItsLayoutAndLooksWhole) {
+  EXPECT_TRUE(form_->LayoutSkips().empty()) << form_->LayoutSkips().front();
+  std::vector<std::string> problems;
+  SetStyleDiagnostics([&](const std::string& message) { problems.push_back(message); });
+  Tglyphsmithform second(nullptr);
+  SetStyleDiagnostics(nullptr);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(form_->ClientWidth(), 855);
+  EXPECT_EQ(form_->ClientHeight(), 572);
+  EXPECT_EQ(Utf16ToUtf8(form_->Caption()), "Glyphsmith");
+}
+
+TEST_F(MainWindow, StartsEmptyWithTheInitialSettings) {
+  EXPECT_EQ(TextOf(Named<ToxTextControl>("labelVersion")), "Version 2.50");
+  EXPECT_EQ(TextOf(Named<ToxPopupBox>("popupFormat")), "Mac OS X Icon");
+  for (const char* size : {"256", "128", "64", "48", "32", "16"}) {
+    EXPECT_TRUE(Named<ToxCheckBox>(std::string("check") + size).IsChecked()) << size;
+    EXPECT_TRUE(Named(std::string("image") + size).Visible()) << size;
+    EXPECT_FALSE(Named(std::string("hide") + size).Visible()) << size;
+  }
+  EXPECT_FALSE(Named<ToxExpander>("shadowCheck").IsChecked());
+  EXPECT_FALSE(Named<ToxExpander>("strokeCheck").IsChecked());
+  const ToxIconSettings settings = form_->IconSettings();
+  const ToxIconSettings initial;
+  EXPECT_FLOAT_EQ(settings.ShadowSoftness, initial.ShadowSoftness);
+  EXPECT_FLOAT_EQ(settings.ShadowOpacity, initial.ShadowOpacity);
+  EXPECT_FLOAT_EQ(settings.ShadowDistance, initial.ShadowDistance);
+  EXPECT_EQ(settings.ShadowColor, initial.ShadowColor);
+  EXPECT_FLOAT_EQ(settings.StrokeWidth, initial.StrokeWidth);
+  EXPECT_EQ(settings.StrokeColor, initial.StrokeColor);
+  EXPECT_FLOAT_EQ(settings.CornerRadius, initial.CornerRadius);
+  EXPECT_EQ(settings.CornerType, oxCornerRound);
+  EXPECT_FALSE(Named("btnExport").Enabled());
+  EXPECT_FALSE(Named("btnBatch").Enabled());
+  EXPECT_TRUE(Named("dragLayout").Visible());
+  EXPECT_TRUE(Named<ToxSelection>("selectionSource").HideSelection());
+  EXPECT_FALSE(Named("panelFx").Visible());
+  EXPECT_FALSE(Named("rectAbout").Visible());
+  EXPECT_FALSE(Named("rectBatch").Visible());
+  EXPECT_FALSE(Named<ToxBlurEffect>("aboutBlur").Enabled());
+  EXPECT_EQ(form_->Picture().Width(), 1);
+  EXPECT_EQ(form_->ViewScale(), 0);
+}
+
+TEST_F(MainWindow, DroppedPicturesAreListedInOrderAndTheFirstIsShown) {
+  const auto a = Picture("a.png", 400, 300);
+  const auto b = Picture("b.png", 120, 200);
+  const auto c = Picture("c.png", 64, 64);
+  Drop({a, b, c}, CentreOf("dragLayout"));
+  ToxHudImageListBox& list = form_->ImageList();
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.ItemIndex(), 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(std::filesystem::path(list.ItemByIndex(i)->UserString()), (std::vector{a, b, c})[i]);
+  EXPECT_EQ(form_->Picture().Width(), 400);
+  EXPECT_FALSE(Named("dragLayout").Visible());
+  EXPECT_FALSE(Named<ToxSelection>("selectionSource").HideSelection());
+  EXPECT_TRUE(Named("btnExport").Enabled());
+  EXPECT_TRUE(Named("btnBatch").Enabled());
+  EXPECT_TRUE(messages_.empty());
+
+  // A later drop adds without changing the picture on show.
+  Drop({Picture("d.png", 30, 30)}, CentreOf("ImageList"));
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_EQ(form_->Picture().Width(), 400);
+  WaitForThumbnails();
+}
+
+TEST_F(MainWindow, EachPictureKeepsItsCropFrame) {
+  Drop({Picture("a.png", 400, 300), Picture("b.png", 300, 400, 0xFFC03030)},
+       CentreOf("dragLayout"));
+  auto& frame = Named<ToxSelection>("selectionSource");
+  const float scale = form_->ViewScale();
+  frame.SetBounds(10 * scale, 20 * scale, 100 * scale, 100 * scale);
+  form_->selectionSourceChange(&frame);
+
+  form_->ImageList().SetItemIndex(1);
+  EXPECT_EQ(form_->Picture().Width(), 300);  // read again from its file
+  EXPECT_EQ(form_->Picture().Height(), 400);
+
+  form_->ImageList().SetItemIndex(0);
+  EXPECT_EQ(form_->Picture().Width(), 400);
+  const ToxRect crop = form_->CropRect();
+  EXPECT_NEAR(crop.Left, 10, 0.01);
+  EXPECT_NEAR(crop.Top, 20, 0.01);
+  EXPECT_NEAR(crop.Right - crop.Left, 100, 0.01);
+  EXPECT_EQ(form_->ImageList().ItemByIndex(0)->BindingName(),
+            RectToString(ToxRect(10, 20, 110, 120)));
+}
+
+TEST_F(MainWindow, RemovingPicturesFollowsTheList) {
+  Drop({Picture("a.png", 200, 100), Picture("b.png", 50, 50)}, CentreOf("dragLayout"));
+  form_->ImageList().SetItemIndex(1);
+  const int shown_width = form_->Picture().Width();
+  Click("btnRemove");
+  EXPECT_EQ(form_->ImageList().Count(), 1);
+  EXPECT_EQ(form_->Picture().Width(), shown_width);  // not changed by itself
+  EXPECT_TRUE(Named("btnExport").Enabled());
+
+  form_->ImageList().SetItemIndex(0);
+  Click("btnRemove");
+  EXPECT_EQ(form_->ImageList().Count(), 0);
+  EXPECT_FALSE(Named("btnExport").Enabled());
+  EXPECT_FALSE(Named("btnBatch").Enabled());
+  EXPECT_TRUE(Named("dragLayout").Visible());
+  EXPECT_TRUE(Named<ToxSelection>("selectionSource").HideSelection());
+  EXPECT_EQ(form_->Picture().Width(), 1);
+  EXPECT_EQ(PixelOf(form_->Icons().OfSize(16), 8, 8), 0u);  // the empty picture's icon
+}
+
+TEST_F(MainWindow, DragsAreJudgedByTheirFirstFile) {
+  const auto picture = Picture("p.png", 20, 20);
+  const auto upper = Picture("UPPER.PNG", 20, 20);
+  const auto text = WriteFile("notes.txt", "hello");
+  const auto bare = WriteFile("noextension", "x");
+  const ToxPoint over = CentreOf("dragLayout");
+  EXPECT_TRUE(Accepts({picture, text}, over));
+  EXPECT_TRUE(Accepts({upper}, over));
+  EXPECT_FALSE(Accepts({text, picture}, over));
+  EXPECT_FALSE(Accepts({bare}, over));
+  EXPECT_FALSE(Accepts({folder_}, over));
+  EXPECT_FALSE(Accepts({folder_ / "missing.png"}, over));
+}
+
+TEST_F(MainWindow, WhatCannotBeLoadedIsSaidOnceAndTheRestLoads) {
+  const auto picture = Picture("p.png", 40, 30);
+  const auto empty = WriteFile("empty.png", "");
+  const auto text = WriteFile("notes.txt", "hello");
+  // A valid PNG header declaring 100,000 × 100,000 pixels.
+  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
+  huge += std::string("\0\0\0\0", 4);
+  const auto giant = WriteFile("giant.png", huge);
+
+  Drop({picture, text, folder_}, CentreOf("dragLayout"));
+  EXPECT_EQ(form_->ImageList().Count(), 1);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("notes.txt"), std::string::npos);
+
+  // Files that look like pictures get items; choosing one that does not decode says so once
+  // and leaves the picture on show.
+  Drop({empty, giant}, CentreOf("ImageList"));
+  EXPECT_EQ(form_->ImageList().Count(), 3);
+  for (int index : {1, 2}) {
+    messages_.clear();
+    form_->ImageList().SetItemIndex(index);
+    Draw();
+    ASSERT_EQ(messages_.size(), 1u) << index;
+    EXPECT_EQ(form_->Picture().Width(), 40);
+  }
+  WaitForThumbnails();
+  EXPECT_EQ(messages_.size(), 1u);  // painting the thumbnails adds none
+}
+
+TEST_F(MainWindow, TheOpenDialogAddsWhatWasChosen) {
+  Click("btnLoad");  // cancelled
+  EXPECT_NE(offered_patterns_.find("*.png"), std::string::npos);
+  EXPECT_EQ(form_->ImageList().Count(), 0);
+  EXPECT_FALSE(Named("btnExport").Enabled());
+
+  chosen_files_ = {Picture("a.png", 10, 10).string(), Picture("b.png", 10, 10).string()};
+  Click("btnLoad");
+  EXPECT_EQ(form_->ImageList().Count(), 2);
+  EXPECT_TRUE(Named("btnExport").Enabled());
+}
+
+TEST_F(MainWindow, TheEffectsPanelOpensAboveItsButton) {
+  auto& button = Named<ToxCustomButton>("btnEffects");
+  Click("btnEffects");
+  ToxVisualObject& panel = Named("panelFx");
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_FLOAT_EQ(panel.Position().Y() + panel.Height(), button.Position().Y());
+  Click("btnEffects");
+  EXPECT_FALSE(panel.Visible());
+
+  Click("btnEffects");
+  ASSERT_TRUE(panel.Visible());
+  Click("HudCloseButton1");
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_FALSE(button.IsPressed());
+}
+
+TEST_F(MainWindow, TheAboutBoxBlursTheWindowBehindIt) {
+  auto& blur = Named<ToxBlurEffect>("aboutBlur");
+  Click("HudButton1");
+  EXPECT_TRUE(Named("rectAbout").Visible());
+  EXPECT_TRUE(blur.Enabled());
+  Click("Text9");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], Tglyphsmithform::kWebAddress);
+  Click("Button1");
+  EXPECT_FALSE(Named("rectAbout").Visible());
+  EXPECT_FALSE(blur.Enabled());
+}
+
+TEST_F(MainWindow, EveryEffectChangeRendersAllSixPreviews) {
+  Drop({Picture("a.png", 300, 300, 0xFF20A040)}, CentreOf("dragLayout"));
+  const uint32_t before = PixelOf(form_->Icons().OfSize(16), 0, 0);
+  Named<ToxExpander>("shadowCheck").SetIsChecked(true);
+  form_->effectChange(nullptr);
+  for (int size : kIconSizes) {
+    const auto& image = Named<ToxImage>("image" + std::to_string(size));
+    EXPECT_EQ(image.Bitmap().Width(), size);
+    EXPECT_EQ(PixelOf(image.Bitmap(), 0, 0), PixelOf(form_->Icons().OfSize(size), 0, 0)) << size;
+  }
+  EXPECT_NE(PixelOf(form_->Icons().OfSize(16), 0, 0), before);  // shrunk by the shadow
+
+  auto& check = Named<ToxCheckBox>("check64");
+  check.SetIsChecked(false);
+  EXPECT_FALSE(Named("image64").Visible());
+  EXPECT_TRUE(Named("hide64").Visible());
+  check.SetIsChecked(true);
+  EXPECT_TRUE(Named("image64").Visible());
+  EXPECT_FALSE(Named("hide64").Visible());
+}
+
+TEST_F(MainWindow, TheMenuCommandsAreTheWindowsOwn) {
+  form_->ExitClick(nullptr);
+  EXPECT_EQ(quits_, 1);
+}
+
+}  // namespace
+}  // namespace oxbow::testing

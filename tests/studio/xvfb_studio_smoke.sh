@@ -1,0 +1,38 @@
+#!/bin/bash
+# Starts the studio in a real X11 window with two pictures named on the command line, checks
+# that its 855 × 572 window appears, and quits it with Ctrl+Q, expecting exit status 0.
+# Exits 77 (a skip) without Xvfb or xdotool.
+# usage: xvfb_studio_smoke.sh GLYPHSMITH PICTURE
+set -u
+readonly glyphsmith=$1 picture=$2
+XVFB_SCREEN=1024x768x24
+source "$(dirname "$0")/../tools/xvfb_session.sh"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- studio errors:"; cat "$work/studio.err"
+  exit 1
+}
+
+cp "$picture" "$work/first.png"
+cp "$picture" "$work/second.png"
+LSAN_OPTIONS="suppressions=$(dirname "$0")/../../scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  QT_QPA_PLATFORM=xcb "$glyphsmith" "$work/first.png" "$work/second.png" 2>"$work/studio.err" &
+viewer_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Glyphsmith$' | head -1)
+[ -n "$window" ] || fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 855 ] && [ "$HEIGHT" -eq 572 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 855x572"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+q
+for _ in $(seq 300); do
+  kill -0 "$viewer_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$viewer_pid" 2>/dev/null && fail "the studio is still running after Ctrl+Q"
+wait "$viewer_pid"
+status=$?
+viewer_pid=''
+[ "$status" -eq 0 ] || fail "the studio ended with $status"
+echo "PASS: the studio showed its window with two pictures and quit on Ctrl+Q"
