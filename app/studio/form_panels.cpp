@@ -10,7 +10,13 @@
 namespace oxbow {
 
 void Tglyphsmithform::btnEffectsClick(ToxObject*) {
-  panel_fx_->Position().SetY(btn_effects_->Position().Y() - panel_fx_->Height());
+  // The panel stands on the button, its speech bubble's tail (38 from its left) pointing at the
+  // button's middle; the two have different parents.
+  ToxPoint top = btn_effects_->LocalToAbsolute({btn_effects_->Width() / 2, 0});
+  if (auto* parent = dynamic_cast<ToxVisualObject*>(panel_fx_->Parent()))
+    top = parent->AbsoluteToLocal(top);
+  panel_fx_->Position().SetX(top.X - kPanelTailX);
+  panel_fx_->Position().SetY(top.Y - panel_fx_->Height());
   panel_fx_->SetVisible(btn_effects_->IsPressed());
   stroke_corner_type_->SetResource("hudlistboxstyle");
 }

@@ -69,6 +69,8 @@ class Tglyphsmithform : public ToxForm {
   // What the about box says.
   static constexpr char kVersionText[] = "Version 2.50";
   static constexpr char kWebAddress[] = "https://glyphsmith.example/";
+  // Where the effects panel's speech bubble points down, from its left edge.
+  static constexpr float kPanelTailX = 38;
 
   // Reads the stored layout and the window's styles, then runs FormCreate. Raises
   // std::runtime_error when the embedded layout cannot be read (a broken build).
@@ -218,8 +220,9 @@ template <class T>
 inline T& Tglyphsmithform::Find(std::string_view name) const {
   auto* found = dynamic_cast<T*>(FindComponent(name));
   if (!found)
-    throw std::runtime_error("the main window's layout has no " + std::string(name) +
-                             " of the expected kind");
+    throw std::runtime_error(
+        "the main window's layout has no " + std::string(name) + " of the expected kind" +
+        (layout_skips_.empty() ? "" : "; it skipped " + layout_skips_.front()));
   return *found;
 }
 

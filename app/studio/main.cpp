@@ -28,8 +28,11 @@ constexpr char kUsage[] =
 
 // Draws the form's scene as a window would show it, once the thumbnails have come in.
 bool WriteScreenshot(oxbow::ToxCustomScene& scene, const std::string& file) {
-  oxbow::platform::RunModalLoop([] { return oxbow::ToxImageThread::Pending() == 0; });
-  for (int i = 0; i < 8 && scene.Draw() > 0; ++i) {
+  // The first frame asks for the thumbnails in sight; the second shows them.
+  for (int frame = 0; frame < 2; ++frame) {
+    for (int i = 0; i < 8 && scene.Draw() > 0; ++i) {
+    }
+    oxbow::platform::RunModalLoop([] { return oxbow::ToxImageThread::Pending() == 0; });
   }
   return scene.Bitmap().SaveToFile(file);
 }

@@ -52,6 +52,7 @@
 #include "oxbow/controls/ox_track.h"
 #include "oxbow/controls/ox_window.h"
 #include "oxbow/objects/ox_effect_classes.h"
+#include "oxbow/objects/ox_design_classes.h"
 #include "oxbow/objects/ox_shape_classes.h"
 #include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_object.h"
@@ -65,6 +66,8 @@ void InitializeControls() {
     InitializeShapes();
     InitializeEffects();
     InitializeAnimations();
+    // Forms crop with the selection frame.
+    InitializeDesignObjects();
     RegisterObjects("Layout", {&ToxLayout::StaticClass(), &ToxScaledLayout::StaticClass(),
                                &ToxGridLayout::StaticClass(), &ToxSplitLayout::StaticClass()});
     RegisterObjects("Controls", {&ToxBackground::StaticClass(), &ToxContent::StaticClass()});

@@ -13,7 +13,8 @@ FRAME = "#FF7F7F7F"
 
 
 def q(text):
-    return "'" + text.replace("'", "''") + "'"
+    """A quoted text; line breaks become #10 between quoted parts."""
+    return "#10".join("'" + part.replace("'", "''") + "'" for part in text.split("\n"))
 
 
 def rect(l, t, r, b):
@@ -124,6 +125,7 @@ def toolbar():
                    on_click="btnZoomOutClick"),
         Obj("ToxHudPopupBox", "labelScale", [("Align", "vaLeft")] + size(69, 23) +
             [("Padding.Rect", rect(0, 0, 4, 0)), ("Resource", q("hudpopupboxstyle")),
+             ("Font.Size", 9),
              ("Items.strings", "(\n  '5%'\n  '10%'\n  '25%'\n  '50%'\n  '75%'\n  '100%'\n"
               "  '150%'\n  '200%'\n  '300%'\n  '400%')"),
              ("OnChange", "labelScaleChange")]),
@@ -207,9 +209,9 @@ def format_bar():
     formats = "(\n  'Mac OS X Icon'\n  'Windows Icon'\n  'PNG Image'\n  'Change Folder')"
     batch = hud_button("btnBatch", "Export All...", 88, extra=[("Enabled", "False")],
                        on_click="btnBatchClick")
-    batch.props[0] = ("Align", "vaMostRight")
     batch.props[3] = ("Padding.Rect", rect(0, 0, 0, 0))
-    row = Obj("ToxLayout", "layoutFormat", [("Align", "vaCenter")] + size(487, 23), [
+    row = Obj("ToxLayout", "layoutFormat", [("Align", "vaRight")] + size(430, 23) +
+              [("Padding.Rect", rect(0, 4, 6, 4))], [
         label("HudLabel2", "Select Format:", 84),
         Obj("ToxHudPopupBox", "popupFormat", [("Align", "vaLeft")] + size(124, 23) +
             [("Padding.Rect", rect(0, 0, 4, 0)), ("Resource", q("hudpopupboxstyle")),
@@ -220,7 +222,7 @@ def format_bar():
         label("HudLabel4", "or", 18),
         batch])
     return strip("Rectangle1", "vaBottom", 31, "[oxCornerBottomLeft, oxCornerBottomRight]",
-                  [row], [at(0, 500)])
+                 [effects_button(), row], [at(0, 500)])
 
 
 def source_area():
@@ -229,7 +231,7 @@ def source_area():
         no_fill() + [("Stroke.Color", q("#FF808080")), ("xRadius", 3), ("yRadius", 3),
                      ("OnDragOver", "layoutControlsDragOver"),
                      ("OnDragDrop", "layoutControlsDragDrop")],
-        [toolbar(), source_list(), format_bar(), source_view(), drop_overlay()])
+        [toolbar(), source_list(), format_bar(), source_view(), drop_overlay(), remove_button()])
 
 
 SIZE_FRAMES = [  # size, frame width and height, position of the frame
@@ -322,7 +324,7 @@ def expander(name, caption, content, children, on_check):
     return Obj("ToxExpander", name, [("Align", "vaTop")] + size(235, 25 + content) + [
         ("Padding.Rect", rect(0, 0, 0, 6)), ("Text", q(caption)), ("ShowCheck", "True"),
         ("TextAlign", "oxTextAlignNear"), ("Resource", q("customexpander")),
-        ("ContentSize", content), ("OnCheckChange", on_check)], children)
+        ("IsChecked", "False"), ("ContentSize", content), ("OnCheckChange", on_check)], children)
 
 
 def effects_panel():
@@ -353,8 +355,8 @@ EFFECTS_TRIANGLE = "M 0,0 L 7,0 L 3.5,4 Z"
 
 
 def effects_button():
-    return Obj("ToxHudButton", "btnEffects", [("Align", "vaBottomLeft")] + size(80, 22) + [
-        ("Padding.Rect", rect(18, 0, 0, 22)), ("Text", q("Effects")),
+    return Obj("ToxHudButton", "btnEffects", [("Align", "vaLeft")] + size(80, 23) + [
+        ("Padding.Rect", rect(4, 4, 0, 4)), ("Text", q("Effects")),
         ("Resource", q("hudbuttonstyle")), ("StaysPressed", "True"),
         ("OnClick", "btnEffectsClick")], [
         glyph(EFFECTS_TRIANGLE, "#FFE8E8E8", 7, 4, [("Align", "vaRight"),
@@ -365,8 +367,9 @@ CROSS = "M 0,0 L 7,7 M 7,0 L 0,7"
 
 
 def remove_button():
-    return Obj("ToxSpeedButton", "btnRemove", [("Align", "vaBottomRight")] + size(15, 15) + [
-        ("Padding.Rect", rect(0, 0, 6, 75)), ("Opacity", 0.8), ("Resource", q("speedbuttonstyle")),
+    # Over the top right corner of the source list (the source area is 556 × 514).
+    return Obj("ToxSpeedButton", "btnRemove", [at(535, 417)] + size(15, 15) + [
+        ("Opacity", 0.8), ("Resource", q("speedbuttonstyle")),
         ("OnClick", "btnRemoveClick")], [
         Obj("ToxPath", None, [("Align", "vaCenter")] + size(7, 7) + [
             ("Locked", "True"), ("HitTest", "False"), ("Data.Data", q(CROSS))] + no_fill() +
@@ -387,8 +390,7 @@ def main_window():
         ("Align", "vaContents"), ("HitTest", "False"), ("Text", q("Glyphsmith")),
         ("Font.Size", 11), ("Font.Style", "oxFontBold"), ("TextAlign", "oxTextAlignNear"),
         ("ShowSizeGrip", "False"), ("ShowCloseButton", "True")],
-        [title_bar(), previews(), source_area(), blur, effects_panel(), effects_button(),
-         remove_button()])
+        [title_bar(), previews(), source_area(), blur, effects_panel()])
 
 
 def placed(cls, name, x, y, w, h, props=(), children=()):

@@ -423,7 +423,8 @@ def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path"):
     arrow = path(arrow_part, CHEVRON_DOWN, None, pal["glyph"], 1.5, align="vaRight", w=8,
                  padding=(0, (h - 4) / 2, 8, (h - 4) / 2))
     return button(pal, name, caption, w, h, extra=[arrow],
-                  text_props=dict(padding=(6, 2, 20, 2), halign="oxTextAlignNear"))
+                  text_props=dict(padding=(6, 2, 18, 2), halign="oxTextAlignNear",
+                                  props=[("WordWrap", "False")]))
 
 
 def label(pal, name, w=120, h=15, caption="label", halign="oxTextAlignNear", bg=None):

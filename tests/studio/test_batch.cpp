@@ -80,6 +80,7 @@ TEST_F(Batch, ChecksItsSettingsBeforeWritingAnything) {
 }
 
 TEST_F(Batch, OpeningThePanelTakesTheMainFormatUnlessItIsAFolder) {
+  Load({Picture("a.png", 20, 20)});
   auto& list = Named<ToxPopupBox>("listFormat");
   Named<ToxPopupBox>("popupFormat").SetItemIndex(2);
   Click("btnBatch");

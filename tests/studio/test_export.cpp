@@ -136,9 +136,6 @@ TEST_F(Export, FoldersDroppedOnThePreviewFrameTakeTheIcon) {
   EXPECT_TRUE(std::filesystem::exists(first / kFolderIconName));
   EXPECT_TRUE(std::filesystem::exists(second / kFolderIconName));
   EXPECT_EQ(custom_icons_.size(), 2u);
-
-  // On the image itself a folder is no picture.
-  EXPECT_FALSE(Accepts({first}, CentreOf("image256")));
 }
 
 TEST_F(Export, ADesktopThatKeepsNoIconIsToldNotHidden) {

@@ -21,6 +21,16 @@ namespace {
 
 using MainWindow = StudioFormScene;
 
+// The CRC of PNG chunks.
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
 uint32_t PixelOf(const ToxBitmap& bitmap, int x, int y) {
   return bitmap.Scanline(y)[x];
 }
@@ -123,10 +133,12 @@ TEST_F(MainWindow, EachPictureKeepsItsCropFrame) {
 TEST_F(MainWindow, RemovingPicturesFollowsTheList) {
   Drop({Picture("a.png", 200, 100), Picture("b.png", 50, 50)}, CentreOf("dragLayout"));
   form_->ImageList().SetItemIndex(1);
-  const int shown_width = form_->Picture().Width();
+  EXPECT_EQ(form_->Picture().Width(), 50);
   Click("btnRemove");
+  // The list selects the picture that is left, and that one is on show.
   EXPECT_EQ(form_->ImageList().Count(), 1);
-  EXPECT_EQ(form_->Picture().Width(), shown_width);  // not changed by itself
+  EXPECT_EQ(form_->ImageList().ItemIndex(), 0);
+  EXPECT_EQ(form_->Picture().Width(), 200);
   EXPECT_TRUE(Named("btnExport").Enabled());
 
   form_->ImageList().SetItemIndex(0);
@@ -160,7 +172,8 @@ TEST_F(MainWindow, WhatCannotBeLoadedIsSaidOnceAndTheRestLoads) {
   const auto text = WriteFile("notes.txt", "hello");
   // A valid PNG header declaring 100,000 × 100,000 pixels.
   std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
-  huge += std::string("\0\0\0\0", 4);
+  const uint32_t crc = Crc32(huge.substr(12));
+  for (int shift : {24, 16, 8, 0}) huge += static_cast<char>((crc >> shift) & 0xFF);
   const auto giant = WriteFile("giant.png", huge);
 
   Drop({picture, text, folder_}, CentreOf("dragLayout"));
@@ -200,7 +213,7 @@ TEST_F(MainWindow, TheEffectsPanelOpensAboveItsButton) {
   Click("btnEffects");
   ToxVisualObject& panel = Named("panelFx");
   EXPECT_TRUE(panel.Visible());
-  EXPECT_FLOAT_EQ(panel.Position().Y() + panel.Height(), button.Position().Y());
+  EXPECT_FLOAT_EQ(panel.AbsoluteRect().Bottom, button.AbsoluteRect().Top);
   Click("btnEffects");
   EXPECT_FALSE(panel.Visible());
 
