@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts the studio in a real X11 window with two pictures named on the command line, checks
-# that its 855 × 572 window appears, and quits it with Ctrl+Q, expecting exit status 0.
+# that its 855 × 572 window appears, exports the icon with Ctrl+S through the save dialog into
+# the test's folder and checks the icns file, then quits with Ctrl+Q, expecting exit status 0.
 # Exits 77 (a skip) without Xvfb or xdotool.
 # usage: xvfb_studio_smoke.sh GLYPHSMITH PICTURE
 set -u
@@ -24,7 +25,21 @@ window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Glyphsmith$' | 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 855 ] && [ "$HEIGHT" -eq 572 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 855x572"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+s
+dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Save As' | head -1)
+[ -n "$dialog" ] || fail "Ctrl+S showed no save dialog"
+# The proposed name is selected in the name field, so typing replaces it.
+xdotool type --delay 10 "$work/exported.icns"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$work/exported.icns" ] && break
+  sleep 0.1
+done
+[ "$(head -c 4 "$work/exported.icns" 2>/dev/null)" = icns ] || fail "no icns file was exported"
+
+# Without a window manager nobody gives the focus back after the dialog.
+xdotool windowfocus --sync "$window" >/dev/null 2>&1
 xdotool key --window "$window" ctrl+q
 for _ in $(seq 300); do
   kill -0 "$viewer_pid" 2>/dev/null || break
@@ -35,4 +50,4 @@ wait "$viewer_pid"
 status=$?
 viewer_pid=''
 [ "$status" -eq 0 ] || fail "the studio ended with $status"
-echo "PASS: the studio showed its window with two pictures and quit on Ctrl+Q"
+echo "PASS: the studio showed its window, exported an icns with Ctrl+S and quit on Ctrl+Q"
