@@ -24,6 +24,8 @@ packages=(
   imagemagick icnsutils icoutils python3-pil python3-gi gir1.2-gdkpixbuf-2.0
   # a real X11 display for the window smoke tests, and a pointer to drive it
   xvfb xdotool
+  # checks the installed desktop entry
+  desktop-file-utils
 )
 
 missing=()
