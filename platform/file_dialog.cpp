@@ -2,20 +2,27 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <QThread>
 
 namespace oxbow::platform {
-
 namespace {
 
-bool OnWidgetThread() {
+bool OnApplicationThread() {
   auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
   return application && QThread::currentThread() == application->thread();
 }
 
+// "*.png;*.PNG" → "png"; empty for "*" or "*.*".
+QString FirstExtension(const QString& patterns) {
+  const QString first = patterns.section(QLatin1Char(';'), 0, 0).trimmed();
+  const QString extension = first.section(QLatin1Char('.'), 1);
+  return extension.contains(QLatin1Char('*')) ? QString() : extension;
+}
+
 // "Pictures (*.png *.jpg);;All files (*)" for "*.png;*.jpg".
-QString FilterText(const std::string& patterns) {
+QString PicturesFilter(const std::string& patterns) {
   QStringList filters;
   const QStringList list =
       QString::fromStdString(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -27,40 +34,45 @@ QString FilterText(const std::string& patterns) {
 }  // namespace
 
 std::optional<std::string> OpenFileDialog(const std::string& patterns) {
-  if (!OnWidgetThread()) return std::nullopt;
+  if (!OnApplicationThread()) return std::nullopt;
   const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                    QString(), FilterText(patterns));
+                                                    QString(), PicturesFilter(patterns));
   if (file.isEmpty()) return std::nullopt;
   return file.toStdString();
 }
 
 std::vector<std::string> OpenFilesDialog(const std::string& patterns) {
   std::vector<std::string> chosen;
-  if (!OnWidgetThread()) return chosen;
+  if (!OnApplicationThread()) return chosen;
   const QStringList files = QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(),
-                                                          QString(), FilterText(patterns));
+                                                          QString(), PicturesFilter(patterns));
   for (const QString& file : files) chosen.push_back(file.toStdString());
   return chosen;
 }
 
-std::string SaveFileDialog(const std::string& filter, const std::string& extension,
-                           const std::string& proposed) {
-  if (!OnWidgetThread()) return {};
-  // "Mac OS X Icons|*.icns" reads "Mac OS X Icons (*.icns)" in Qt's filter form.
-  const QString text = QString::fromStdString(filter);
-  const qsizetype bar = text.indexOf(QLatin1Char('|'));
-  const QString qt_filter =
-      bar < 0 ? text : QStringLiteral("%1 (%2)").arg(text.left(bar), text.mid(bar + 1));
-  QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qt_filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QString::fromStdString(extension));
-  dialog.selectFile(QString::fromStdString(proposed));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front().toStdString();
+std::optional<std::string> SaveFileDialog(const std::string& filter, const std::string& file_name) {
+  if (!OnApplicationThread()) return std::nullopt;
+  // Qt names a filter "Name (patterns)" and separates them with ";;"; an odd last name has no
+  // patterns and is left out.
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList filters, extensions;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    extensions << FirstExtension(parts[i + 1]);
+  }
+  QString chosen_filter;
+  QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                              QString::fromStdString(file_name),
+                                              filters.join(QStringLiteral(";;")), &chosen_filter);
+  if (file.isEmpty()) return std::nullopt;
+  const qsizetype index = filters.indexOf(chosen_filter);
+  if (QFileInfo(file).suffix().isEmpty() && index >= 0 && !extensions[index].isEmpty())
+    file += QLatin1Char('.') + extensions[index];
+  return file.toStdString();
 }
 
 std::string FolderDialog() {
-  if (!OnWidgetThread()) return {};
+  if (!OnApplicationThread()) return {};
   return QFileDialog::getExistingDirectory(QApplication::activeWindow()).toStdString();
 }
 

@@ -1,4 +1,4 @@
-// The window system's open-file dialog.
+// The window system's dialogs for choosing a file to open or a name to save under.
 #pragma once
 
 #include <optional>
@@ -13,16 +13,16 @@ namespace oxbow::platform {
 // application's thread.
 std::optional<std::string> OpenFileDialog(const std::string& patterns);
 
+// Filter: pairs of a name and its patterns, all separated by "|" ("PNG Image|*.png|BMP
+// Image|*.bmp"); the first pair is offered first. FileName (UTF-8) is proposed. A name typed
+// without an extension gets the first extension of the chosen filter. Answers the name (UTF-8),
+// or nothing when the user cancelled; nothing at once as OpenFileDialog says.
+std::optional<std::string> SaveFileDialog(const std::string& filter, const std::string& file_name);
+
 // As OpenFileDialog, choosing any number of files; empty when the user cancelled.
 std::vector<std::string> OpenFilesDialog(const std::string& patterns);
 
-// The save dialog: Filter is "Description|*.ext" (one pattern), Extension the default one
-// (without its dot), added when the typed name has none; Proposed the name it starts with. It
-// asks before an existing file is replaced. Answers the chosen path (UTF-8), or empty.
-std::string SaveFileDialog(const std::string& filter, const std::string& extension,
-                           const std::string& proposed);
-
-// The folder dialog; the chosen folder (UTF-8), or empty.
+// The folder dialog; the chosen folder (UTF-8), or empty when the user cancelled.
 std::string FolderDialog();
 
 }  // namespace oxbow::platform

@@ -24,26 +24,25 @@ struct FormWindowOptions {
   bool see_through = false;
 };
 
-class FormWindow {
+class FormWindow : public IFormWindow {
  public:
   // Input is the scene shown, not owned.
   FormWindow(ISceneInput* input, const FormWindowOptions& options);
   // Closes the window without running OnClosed.
-  ~FormWindow();
+  ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  ISceneSurface& Surface();
-  // Shows the window centred on the screen (on the parent window, for a dialog), in front and
-  // with the keyboard focus.
-  void Show(const FormWindow* parent = nullptr);
-  void Close();
-  bool IsOpen() const;
+  ISceneSurface& Surface() override;
+  void Show() override { Show(nullptr); }
+  // Shows the window centred on the parent window (a dialog's owner), or on the screen without
+  // one, in front and with the keyboard focus.
+  void Show(const FormWindow* parent);
+  void Close() override;
+  bool IsOpen() const override;
   // Runs Action when the key sequence ("Ctrl+O", "F1", Qt's portable text) is pressed while
   // the window is active, whatever has the focus inside it.
   void AddShortcut(const std::string& keys, std::function<void()> action);
-  // Told when the window closed (by the user, the window system or Close).
-  std::function<void()> OnClosed;
 
   // The top-level window, for tests and for placing it.
   QWidget* Window() const;

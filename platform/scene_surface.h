@@ -154,4 +154,20 @@ class IPopupWindow {
   std::function<void()> OnClosed;
 };
 
+// A top-level window that shows one scene: a form or a dialog. The scene reaches its window
+// through Surface().
+class IFormWindow {
+ public:
+  virtual ~IFormWindow() = default;
+  virtual ISceneSurface& Surface() = 0;
+  // Shows the window centred on the screen, in front and with the keyboard focus.
+  virtual void Show() = 0;
+  // Closes from code; OnClosed runs as when the user closes the window.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  // Runs each time the window closed (by the user, the window system or Close). The window
+  // system is still closing the window then: free the window later, not from the handler.
+  std::function<void()> OnClosed;
+};
+
 }  // namespace oxbow::platform

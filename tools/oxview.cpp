@@ -11,13 +11,16 @@
 
 #include "oxbow/controls/ox_clipboard.h"
 #include "oxbow/controls/ox_color_dialog.h"
+#include "oxbow/controls/ox_form_window_service.h"
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_save_dialog.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_resources.h"
 #include "platform/clipboard.h"
 #include "platform/color_dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/form_window.h"
 #include "platform/popup_window.h"
 #include "platform/scene_widget.h"
 #include "scene_events.h"
@@ -76,18 +79,29 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return 2;
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
-  // Popups of the scene open in windows of their own, picture fields and colour buttons open
-  // the window system's dialogs, text fields share its clipboard; styles say what they could
-  // not read.
+  // Popups of the scene and forms shown modally open in windows of their own, picture fields,
+  // colour buttons and save buttons open the window system's dialogs, text fields and pasting
+  // share its clipboard; styles say what they could not read.
   oxbow::SetPopupWindowService(
       [](oxbow::platform::ISceneInput* input, int width, int height, bool stays_open) {
         return std::unique_ptr<oxbow::platform::IPopupWindow>(
             std::make_unique<oxbow::platform::PopupWindow>(input, width, height, stays_open));
       });
+  oxbow::SetFormWindowService(
+      [](oxbow::platform::ISceneInput* input, int width, int height, const std::string& title) {
+        oxbow::platform::FormWindowOptions window;
+        window.width = width;
+        window.height = height;
+        window.title = title;
+        return std::unique_ptr<oxbow::platform::IFormWindow>(
+            std::make_unique<oxbow::platform::FormWindow>(input, window));
+      });
   oxbow::SetOpenFileDialogService(oxbow::platform::OpenFileDialog);
+  oxbow::SetSaveFileDialogService(oxbow::platform::SaveFileDialog);
   oxbow::SetColorDialogService(
       [](oxbow::ToxColor& color) { return oxbow::platform::ExecColorDialog(color); });
-  oxbow::SetClipboardService({oxbow::platform::ClipboardText, oxbow::platform::SetClipboardText});
+  oxbow::SetClipboardService({oxbow::platform::ClipboardText, oxbow::platform::SetClipboardText,
+                              oxbow::platform::ClipboardImage});
   oxbow::SetStyleDiagnostics(
       [](const std::string& message) { std::fprintf(stderr, "oxview: %s\n", message.c_str()); });
 
@@ -115,7 +129,9 @@ int main(int argc, char** argv) {
   widget.show();
   const int result = application.exec();
   oxbow::SetPopupWindowService(nullptr);
+  oxbow::SetFormWindowService(nullptr);
   oxbow::SetOpenFileDialogService(nullptr);
+  oxbow::SetSaveFileDialogService(nullptr);
   oxbow::SetColorDialogService(nullptr);
   oxbow::SetClipboardService({});
   // Neither may reach the other while they are taken down.

@@ -47,11 +47,9 @@ struct ToxStudioServices {
   std::function<void(const std::string& text)> show_message;
   // Opens a web address in the desktop's browser.
   std::function<void(const std::string& address)> open_web_page;
-  // The save dialog: Filter "Description|*.ext", the default Extension without its dot, the
-  // Proposed name; the chosen path, or empty when cancelled.
-  std::function<std::string(const std::string& filter, const std::string& extension,
-                            const std::string& proposed)>
-      save_file;
+  // The save dialog: Filter "Description|*.ext", the Proposed name; the chosen path (with the
+  // filter's extension when none was typed), or empty when cancelled.
+  std::function<std::string(const std::string& filter, const std::string& proposed)> save_file;
   // The folder dialog; the chosen folder, or empty.
   std::function<std::string()> choose_folder;
   // Sets a folder's custom icon for the desktop's file managers (see ApplyFolderIcon).

@@ -50,7 +50,9 @@ ToxStudioServices DesktopStudioServices(std::function<void()> quit) {
     platform::ShowMessageBox("Glyphsmith", text);
   };
   services.open_web_page = [](const std::string& address) { platform::OpenWebAddress(address); };
-  services.save_file = platform::SaveFileDialog;
+  services.save_file = [](const std::string& filter, const std::string& proposed) {
+    return platform::SaveFileDialog(filter, proposed).value_or(std::string());
+  };
   services.choose_folder = platform::FolderDialog;
   services.set_custom_icon = [](const std::filesystem::path& target,
                                 const std::filesystem::path& icon, std::string& problem) {

@@ -40,6 +40,7 @@
 #include "oxbow/controls/ox_popup_button.h"
 #include "oxbow/controls/ox_progress_bar.h"
 #include "oxbow/controls/ox_radio_button.h"
+#include "oxbow/controls/ox_save_dialog.h"
 #include "oxbow/controls/ox_scaled_layout.h"
 #include "oxbow/controls/ox_scroll_bar.h"
 #include "oxbow/controls/ox_scroll_box.h"
@@ -133,6 +134,8 @@ void InitializeControls() {
     RegisterObjects("HUD",
                     {&ToxHudImageListBox::StaticClass(), &ToxHudHorzImageListBox::StaticClass()});
     RegisterObjects("Controls", {&ToxDropTarget::StaticClass()});
+    // Dialogs forms store.
+    RegisterClass(ToxSaveDialog::StaticClass());
     // Text edits.
     RegisterObjects("Text Edits", {&ToxTextBox::StaticClass(), &ToxRoundTextBox::StaticClass(),
                                    &ToxNumberBox::StaticClass(), &ToxSpinBox::StaticClass()});

@@ -30,9 +30,9 @@ class ToxForm : public ToxComponent {
   ~ToxForm() override;
 
   // Reads a stored layout in binary form into the form, keeping the names of what it reads
-  // (handlers and code find the components by name). What the reader skips goes to
-  // options.on_skip. False, with the reason in Error, for a malformed stream: what was read
-  // before the fault stays.
+  // (handlers and code find the components by name); the scene takes the client size. What the
+  // reader skips goes to options.on_skip. False, with the reason in Error, for a malformed stream:
+  // what was read before the fault stays.
   bool ReadLayout(std::span<const uint8_t> binary, std::string& error,
                   std::function<void(const ToxReadSkip&)> on_skip = nullptr);
 
@@ -51,6 +51,17 @@ class ToxForm : public ToxComponent {
   // 0 while the form runs; a button or Escape ends a modal form with its result.
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int value) { modal_result_ = value; }
+
+  // Shows the scene in a window of the form window service (ClientWidth × ClientHeight, with
+  // the caption) and handles events until a modal result is set or the window closed (which
+  // counts as kModalResultCancel), then closes the window and answers the result. Without a
+  // service or a scene it answers kModalResultCancel at once. The form must outlive the call.
+  int ShowModal();
+
+ protected:
+  // Frees what the form owns, last first. A descendant whose handlers use its own members calls
+  // it in its destructor, so that nothing of the layout outlives them.
+  void FreeComponents();
 
  private:
   WideString caption_;

@@ -29,6 +29,13 @@ void ToxThumb::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, fl
   ToxWeakRef<ToxThumb> self(this);
   ToxControl::MouseDown(button, shift, x, y);
   if (!self || button != mbLeft || !AbsoluteEnabled()) return;
+  if ((shift & ssDouble) && track_) {
+    // A double click on the thumb is one on its track: the track's handlers hear it, in the
+    // track's coordinates, and no drag starts.
+    const ToxPoint p = track_->AbsoluteToLocal(LocalToAbsolute({x, y}));
+    track_->OnMouseDown(track_, button, shift, p.X, p.Y);
+    return;
+  }
   down_pos_ = {x, y};
   SetPressing(true);
   if (track_) track_->SetFocus();

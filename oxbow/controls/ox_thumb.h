@@ -1,6 +1,6 @@
 // ToxThumb: the draggable part of a track. The track finds it in its look by the name "thumb",
-// places it and sets Track; dragging it sets the track's value. Fires "IsPressed" so the look
-// can show the press.
+// places it and sets Track; dragging it sets the track's value, and a double click on it reaches
+// the track's OnMouseDown. Fires "IsPressed" so the look can show the press.
 #pragma once
 
 #include "oxbow/controls/ox_control.h"

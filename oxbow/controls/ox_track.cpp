@@ -208,7 +208,9 @@ void ToxCustomTrack::Realign() {
 void ToxCustomTrack::MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) {
   ToxWeakRef<ToxCustomTrack> self(this);
   ToxControl::MouseDown(button, shift, x, y);
-  if (!self || button != mbLeft) return;
+  // The first press of a double click has already moved the value; the second is left to the
+  // handlers (a double click may reset the value).
+  if (!self || button != mbLeft || (shift & ssDouble)) return;
   const bool vertical = orientation_ == oxVertical;
   const float length = vertical ? Height() : Width();
   if (length <= 0) return;

@@ -58,7 +58,8 @@ class ToxCustomTrack : public ToxControl {
   void ApplyStyle() override;
   void FreeStyle() override;
   void Realign() override;
-  // A press off the thumb sets the value under it, or pages towards it with a viewport.
+  // A press off the thumb sets the value under it, or pages towards it with a viewport; the
+  // second press of a double click does neither (OnMouseDown still hears it).
   void MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) override;
   // Home, End and the arrows step the value; they are consumed.
   void KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift) override;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "control_input_scene.h"
 #include "oxbow/controls/ox_thumb.h"
@@ -153,6 +154,36 @@ TEST_F(TrackPointer, ClickWithoutViewportSetsTheValueUnderThePointer) {
   auto& track = Add<ToxTrackBar>({10, 10, 210, 30});
   Click({160, 20});
   EXPECT_FLOAT_EQ(track.Value(), 75);
+}
+
+// A double click resets nothing by itself: the track's handlers decide, also when it lands on
+// the thumb, and no thumb drag starts.
+TEST_F(TrackPointer, SecondPressOfADoubleClickOnlyReachesOnMouseDown) {
+  auto& track = Add<ToxTrack>({10, 10, 210, 26});
+  track.SetViewportSize(20);
+  std::vector<ToxPoint> heard;
+  track.OnMouseDown = [&](ToxObject* sender, ToxMouseButton, ToxShiftState shift, float x,
+                          float y) {
+    EXPECT_EQ(sender, &track);
+    if (shift & ssDouble) heard.push_back({x, y});
+  };
+  Press({160, 18});
+  Release({160, 18});
+  Press({160, 18}, platform::kFlagLeft | platform::kFlagDouble);
+  Release({160, 18});
+  EXPECT_FLOAT_EQ(track.Value(), 20);  // one page, from the first press
+
+  const ToxPoint thumb = ThumbCentre(ThumbOf(track));
+  Press(thumb);
+  Release(thumb);
+  Press(thumb, platform::kFlagLeft | platform::kFlagDouble);
+  EXPECT_FALSE(track.IsTracking());
+  Release(thumb);
+  EXPECT_FLOAT_EQ(track.Value(), 20);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FLOAT_EQ(heard[0].X, 150);
+  EXPECT_NEAR(heard[1].X, thumb.X - 10, 0.01);  // track coordinates, also from the thumb
+  EXPECT_NEAR(heard[1].Y, 8, 0.01);
 }
 
 struct DragCase {

@@ -15,7 +15,8 @@ namespace oxbow::testing {
 // Installs itself as the clipboard for its lifetime.
 struct FakeClipboard {
   FakeClipboard() {
-    SetClipboardService({[this] { return text; }, [this](const WideString& t) { text = t; }});
+    SetClipboardService(
+        {[this] { return text; }, [this](const WideString& t) { text = t; }, nullptr});
   }
   ~FakeClipboard() { SetClipboardService({}); }
   WideString text;

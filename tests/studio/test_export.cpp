@@ -22,8 +22,7 @@ using test::StraightImage;
 class Export : public StudioFormScene {
  protected:
   Export() {
-    form_->Services().save_file = [this](const std::string& filter, const std::string& extension,
-                                         const std::string& proposed) {
+    form_->Services().save_file = [this](const std::string& filter, const std::string& proposed) {
       offered_filter_ = filter;
       offered_name_ = proposed;
       return save_to_.empty() ? std::string() : save_to_.string();
