@@ -53,7 +53,8 @@ void Tglyphsmithform::btnExportClick(ToxObject*) {
     Tell("Switch on at least one size that this format holds (the eye under a preview).");
     return;
   }
-  const std::string file = services_.save_file(kind.filter, std::string("myicon.") + kind.extension);
+  const std::string file =
+      services_.save_file(kind.filter, std::string("myicon.") + kind.extension);
   if (file.empty()) return;
   try {
     WriteIconFile(icons_, kind.format, sizes, std::filesystem::path(file));

@@ -4,11 +4,13 @@
 #include <system_error>
 
 #include "app/studio/glyphsmith_form.h"
+#include "oxbow/controls/ox_bitmap_editor.h"
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/drawing/ox_filter.h"
 #include "oxbow/objects/ox_image.h"
 #include "oxbow/objects/ox_selection.h"
+#include "oxbow/scene/ox_custom_scene.h"
 
 namespace oxbow {
 
@@ -103,6 +105,20 @@ void Tglyphsmithform::btnRemoveClick(ToxObject*) {
   selection_source_->SetHideSelection(true);
   drag_layout_->SetVisible(true);
   RefreshPreviews();
+}
+
+void Tglyphsmithform::dragLayoutMouseUp(ToxObject*, ToxMouseButton button, ToxShiftState, float,
+                                        float) {
+  if (button != mbLeft || !drag_label_->Visible() || rect_about_->Visible()) return;
+  // A picture taken in through the editor has no file: it gets no list item.
+  ToxBitmapEditor editor(nullptr);
+  if (ToxCustomScene* scene = editor.Scene()) scene->SetStyle(editor_style_);
+  if (editor.ShowModal() != ToxForm::kModalResultOk) return;
+  ToxBitmap picture;
+  editor.AssignToBitmap(picture);
+  image_source_->SetBitmap(picture);
+  DropReducedPicture();
+  ResetSourceView();
 }
 
 }  // namespace oxbow

@@ -43,6 +43,7 @@ std::any Tglyphsmithform::MethodAddress(std::string_view name) {
                                   .Add("ImageListDragDrop", &F::layoutControlsDragDrop)
                                   .Add("ImageListChange", &F::ImageListChange)
                                   .Add("btnRemoveClick", &F::btnRemoveClick)
+                                  .Add("dragLayoutMouseUp", &F::dragLayoutMouseUp)
                                   .Add("selectionSourceChange", &F::selectionSourceChange)
                                   .Add("btnFitClick", &F::btnFitClick)
                                   .Add("btnOriginalClick", &F::btnOriginalClick)
@@ -101,10 +102,15 @@ Tglyphsmithform::Tglyphsmithform(ToxComponent* owner, ToxStudioServices services
   FormCreate();
 }
 
-Tglyphsmithform::~Tglyphsmithform() = default;
+Tglyphsmithform::~Tglyphsmithform() {
+  // A running batch stops first, then the layout goes while the members its handlers use live.
+  batch_.reset();
+  FreeComponents();
+}
 
 void Tglyphsmithform::FindComponents() {
   custom_res_ = &Find<ToxResources>("customRes");
+  editor_style_ = &Find<ToxResources>("oxResources1");
   rect_main_ = &Find<ToxVisualObject>("rectMain");
   layout_controls_ = &Find<ToxVisualObject>("layoutControls");
   image_list_ = &Find<ToxHudImageListBox>("ImageList");

@@ -103,6 +103,8 @@ class Tglyphsmithform : public ToxForm {
   void layoutControlsDragDrop(ToxObject* sender, const ToxDragObject& data, ToxPoint point);
   void ImageListChange(ToxObject* sender);
   void btnRemoveClick(ToxObject* sender);
+  void dragLayoutMouseUp(ToxObject* sender, ToxMouseButton button, ToxShiftState shift, float x,
+                         float y);
   void selectionSourceChange(ToxObject* sender);
   void btnFitClick(ToxObject* sender);
   void btnOriginalClick(ToxObject* sender);
@@ -173,6 +175,7 @@ class Tglyphsmithform : public ToxForm {
 
   // Components of the layout, found by name once it is read; owned by the form.
   ToxResources* custom_res_ = nullptr;
+  ToxResources* editor_style_ = nullptr;  // the picture editor's looks
   ToxVisualObject* rect_main_ = nullptr;
   ToxVisualObject* layout_controls_ = nullptr;
   ToxHudImageListBox* image_list_ = nullptr;

@@ -5,8 +5,10 @@
 
 #include "oxbow/controls/ox_clipboard.h"
 #include "oxbow/controls/ox_color_dialog.h"
+#include "oxbow/controls/ox_form_window_service.h"
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/controls/ox_popup.h"
+#include "oxbow/controls/ox_save_dialog.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resources.h"
 #include "platform/clipboard.h"
@@ -14,6 +16,7 @@
 #include "platform/custom_icon.h"
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
+#include "platform/form_window.h"
 #include "platform/popup_menu.h"
 #include "platform/popup_window.h"
 
@@ -24,10 +27,21 @@ void InstallDesktopServices() {
     return std::unique_ptr<platform::IPopupWindow>(
         std::make_unique<platform::PopupWindow>(input, width, height, stays_open));
   });
+  SetFormWindowService(
+      [](platform::ISceneInput* input, int width, int height, const std::string& title) {
+        platform::FormWindowOptions window;
+        window.width = width;
+        window.height = height;
+        window.title = title;
+        return std::unique_ptr<platform::IFormWindow>(
+            std::make_unique<platform::FormWindow>(input, window));
+      });
   SetMenuService(platform::ExecPopupMenu);
   SetOpenFileDialogService(platform::OpenFileDialog);
+  SetSaveFileDialogService(platform::SaveFileDialog);
   SetColorDialogService([](ToxColor& color) { return platform::ExecColorDialog(color); });
-  SetClipboardService({platform::ClipboardText, platform::SetClipboardText});
+  SetClipboardService(
+      {platform::ClipboardText, platform::SetClipboardText, platform::ClipboardImage});
   // A look that does not read is a fault of the build; say so where a developer sees it.
   SetStyleDiagnostics([](const std::string& message) {
     std::fprintf(stderr, "glyphsmith: %s\n", message.c_str());
@@ -36,8 +50,10 @@ void InstallDesktopServices() {
 
 void RemoveDesktopServices() {
   SetPopupWindowService(nullptr);
+  SetFormWindowService(nullptr);
   SetMenuService(nullptr);
   SetOpenFileDialogService(nullptr);
+  SetSaveFileDialogService(nullptr);
   SetColorDialogService(nullptr);
   SetClipboardService({});
   SetStyleDiagnostics(nullptr);

@@ -186,7 +186,7 @@ def drop_overlay():
     below.props[0:0] = [("Align", "vaCenter"), ("Padding.Rect", rect(0, 250, 0, 0))]
     return Obj("ToxLayout", "dragLayout", [
         ("Align", "vaClient"), ("HitTest", "True"), ("Cursor", -21),
-        ("OnDragOver", "dragLayoutDragOver"),
+        ("OnMouseUp", "dragLayoutMouseUp"), ("OnDragOver", "dragLayoutDragOver"),
         ("OnDragDrop", "dragLayoutDragDrop")], [frame, arrow, above, below])
 
 
