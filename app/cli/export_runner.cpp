@@ -45,7 +45,8 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
             ? LoadStandardInputSource(work.Crop)
             : LoadIconSource(item.Input, work.Crop, work.Settings.Resample, masterSize);
     RefuseCropOutsidePicture(source, work.Crop);
-    images.Render(*source.Picture, source.Crop, work.Settings, masterSize);
+    images.Render(*source.Picture, source.Crop, work.Settings, masterSize,
+                  SmallestSizeFor(work.Format, work.Sizes));
     if (IsFolderFormat(work.Format))
       PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
     else

@@ -12,8 +12,10 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/cli/export_plan.h"
@@ -118,6 +120,40 @@ TEST(ExportRunner, LargeSizesRenderALargeMaster) {
   ASSERT_TRUE(test::ReadIconWithPillow(out, sides, decoded));
   EXPECT_EQ(sides.back(), 512);  // Pillow names the 1024 image 512@2x
   EXPECT_EQ(std::count(sides.begin(), sides.end(), 512), 2);
+}
+
+// Only what the file holds is drawn: a PNG file is the 256 image alone, from a 256 master
+// whatever the size switches say; an icon file draws down to its smallest selected size.
+TEST(ExportRunner, DrawsOnlyTheSizesTheFormatWrites) {
+  const fs::path folder = test::NewFolder("drawn_sizes");
+  const struct {
+    const char* name;
+    ToxExportFormat format;
+    std::vector<std::pair<int, bool>> switches;
+    int master, smallest;
+  } cases[] = {
+      {"png", ToxExportFormat::Png, {}, 256, 256},
+      {"png1024", ToxExportFormat::Png, {{1024, true}}, 256, 256},
+      {"ico", ToxExportFormat::Ico, {{16, false}}, 256, 32},
+      {"icns", ToxExportFormat::Icns, {{16, false}, {32, false}, {512, true}}, 512, 48},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToxExportWork work;
+    work.Format = c.format;
+    for (const auto& [size, on] : c.switches) work.Sizes.Set(size, on);
+    ToxIconImages images;
+    const std::optional<std::string> error =
+        ExportOne({test::TestPicture("halves.png"), folder / c.name}, work, images);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(images.Master().Width(), c.master);
+    for (int size : kIconSizes) {
+      if (size < c.smallest)
+        EXPECT_THROW(images.OfSize(size), std::out_of_range) << size;
+      else
+        EXPECT_EQ(images.OfSize(size).Width(), size);
+    }
+  }
 }
 
 // Pixel art is never reduced smoothly on the way in: that would blur its edges.
