@@ -42,7 +42,7 @@ std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportW
     const int masterSize = MasterSizeFor(work.Format, work.Sizes);
     const ToxIconSource source =
         item.Input == kStandardStream
-            ? LoadStandardInputSource(work.Crop)
+            ? LoadStandardInputSource(work.Crop, work.Settings.Resample, masterSize)
             : LoadIconSource(item.Input, work.Crop, work.Settings.Resample, masterSize);
     RefuseCropOutsidePicture(source, work.Crop);
     images.Render(*source.Picture, source.Crop, work.Settings, masterSize,

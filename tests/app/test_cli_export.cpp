@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -164,27 +165,32 @@ TEST(IconSource, PixelResamplingKeepsThePictureAtFullSize) {
   EXPECT_FLOAT_EQ(source.Crop.Left, 600);
 }
 
-// A 48-pixel drawing is drawn again for a 1024 master, not enlarged: across the middle row only
-// the two pixels where the circle's edge crosses it are partly covered.
-TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
-  const fs::path svg = test::NewFolder("svg") / "circle.svg";
-  const std::string text =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
-      "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
-  test::WriteFileBytes(svg, {text.begin(), text.end()});
-  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
-  ASSERT_EQ(source.Picture->Width(), 1024);
-  ToxIconImages images;
-  images.Render(*source.Picture, source.Crop, {}, 1024);
-  const ToxBitmap& master = images.Master();
+// A 48-pixel circle; drawn again for a 1024 master, not enlarged, the middle row of the master
+// has only the two pixels where the circle's edge crosses it partly covered.
+const std::string kCircleSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+    "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
+
+void ExpectSharpCircleRow(const std::function<int(int x)>& alphaAt) {
   int partial = 0, covered = 0;
   for (int x = 0; x < 1024; ++x) {
-    const uint32_t alpha = master.Scanline(512)[x] >> 24;
+    const int alpha = alphaAt(x);
     partial += alpha > 0 && alpha < 255;
     covered += alpha == 255;
   }
   EXPECT_LE(partial, 2);
   EXPECT_NEAR(covered, 1024 * 40 / 48, 2);
+}
+
+TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
+  const fs::path svg = test::NewFolder("svg") / "circle.svg";
+  test::WriteFileBytes(svg, {kCircleSvg.begin(), kCircleSvg.end()});
+  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
+  ASSERT_EQ(source.Picture->Width(), 1024);
+  ToxIconImages images;
+  images.Render(*source.Picture, source.Crop, {}, 1024);
+  const ToxBitmap& master = images.Master();
+  ExpectSharpCircleRow([&](int x) { return static_cast<int>(master.Scanline(512)[x] >> 24); });
 }
 
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
@@ -453,6 +459,18 @@ TEST_F(CliProgram, StandardInputAndOutput) {
   EXPECT_TRUE(IsCompleteIcns(folder_ / "out" / "icon_in.icns"));
   EXPECT_EQ(Run("- -o empty.icns < /dev/null", &err), 1);
   EXPECT_EQ(err, "glyphsmith-cli: -: the standard input is empty\n");
+}
+
+// A piped drawing is drawn for the master as a named one is, not enlarged from its own size.
+TEST_F(CliProgram, APipedSvgIsSharpAtTheLargestMaster) {
+  test::WriteFileBytes(folder_ / "circle.svg", {kCircleSvg.begin(), kCircleSvg.end()});
+  std::string err;
+  ASSERT_EQ(Run("-f iconset - -o piped.iconset < circle.svg", &err), 0) << err;
+  test::StraightImage image;
+  ASSERT_TRUE(
+      test::ReadPictureWithPillow(folder_ / "piped.iconset" / "icon_512x512@2x.png", image));
+  ASSERT_EQ(image.width, 1024);
+  ExpectSharpCircleRow([&](int x) { return image.pixels[(size_t{512} * 1024 + x) * 4 + 3]; });
 }
 
 // script(1) gives the program a terminal; binary icons never go to one, pictures never come
