@@ -278,10 +278,9 @@ bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHei
 bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, int width, int height,
                     ToxDecodedImage& out, ToxDecodeProblem* problem) {
   // Asked of every picture before it is read: only what tells an SVG is read first.
-  constexpr size_t kSniffBytes = 4096;
   std::vector<uint8_t> bytes;
   bool whole = false;
-  if (const int error = ReadFileBytes(path, kSniffBytes, bytes, whole))
+  if (const int error = ReadFileBytes(path, kSvgSniffBytes, bytes, whole))
     return Fail(problem, {ToxDecodeFailure::Unreadable, error});
   if (SniffImageFormat(bytes.data(), bytes.size()) != ToxImageFormat::Svg)
     return Fail(problem, {ToxDecodeFailure::NotAPicture});
