@@ -69,6 +69,27 @@ TEST(ExportPlan, FileOrFolderAndNamesThatNeverCollide) {
   EXPECT_THROW(PlanExport(OptionsFor({"a.png"}, folder / "z.jpg")), ToxUsageError);
 }
 
+// File names are bytes: a name that is not UTF-8 (Latin-1, a cut sequence) comes back byte for
+// byte in the icon's name, counted on when taken, and so do a prefix and suffix.
+TEST(ExportPlan, NamesThatAreNotUtf8KeepTheirBytes) {
+  const fs::path folder = test::NewFolder("plan_bytes");
+  test::WriteFileBytes(folder / "icaf\xe9\xff.icns", {1});
+  ToxCliOptions options =
+      OptionsFor({"caf\xe9.png", "x\xe2\x82.jpg", "\xf0\x9f\x8e\xa8.png"}, folder);
+  options.Naming.Prefix = u"i";
+  options.Naming.Suffix = FileNameToUtf16("\xff");
+  ToxExportPlan plan = PlanExport(options);
+  ASSERT_EQ(plan.Items.size(), 3u);
+  EXPECT_EQ(plan.Items[0].Output, folder / "icaf\xe9\xff-1.icns");
+  EXPECT_EQ(plan.Items[0].WantedName, "icaf\xe9\xff.icns");
+  EXPECT_EQ(plan.Items[1].Output, folder / "ix\xe2\x82\xff.icns");
+  EXPECT_EQ(plan.Items[2].Output, folder / "i\xf0\x9f\x8e\xa8\xff.icns");  // text stays text
+
+  options = OptionsFor({"caf\xe9.png"}, folder);
+  options.FolderFormat = ToxExportFormat::Hicolor;
+  EXPECT_EQ(PlanExport(options).Items[0].WantedName, "caf\xe9");  // names the hicolor files
+}
+
 // One picture, left half red and right half blue, in every format the filter reads: the test
 // pictures "halves.*" (600 × 400) and "halves-square.icns".
 TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
