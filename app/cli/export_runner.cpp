@@ -12,6 +12,7 @@
 #include "app/icon_export.h"
 #include "app/icon_folder.h"
 #include "app/icon_source.h"
+#include "oxbow/codecs/ox_memory_budget.h"
 
 namespace oxbow {
 
@@ -39,6 +40,9 @@ void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<T
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
+    // The picture stays counted in the decode budget until its icon is written, so workers
+    // holding their pictures together stay within it.
+    const ToxKeptDecodeReservation keep;
     const int masterSize = MasterSizeFor(work.Format, work.Sizes);
     const ToxIconSource source =
         item.Input == kStandardStream
