@@ -79,6 +79,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("the folder '" + folder.string() +
                                   "' of the output file does not exist: make it first");
       ProbeFolder(folder);
+      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(folder);
       return;
     }
     case ToxOutputKind::Folder:
@@ -87,6 +88,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("cannot make the folder '" + plan.Folder->string() +
                                   "': " + error.message());
       ProbeFolder(*plan.Folder);
+      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(*plan.Folder);
       return;
   }
 }

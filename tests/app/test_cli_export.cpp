@@ -647,6 +647,21 @@ TEST_F(CliProgram, AHicolorThemeTreePerPicture) {
   ExpectNoStagingLeft(folder_ / "share");
 }
 
+// A killed run's hidden folder goes with the next run into that folder, whichever way it is
+// named.
+TEST_F(CliProgram, AFolderRunRemovesWhatAKilledRunLeft) {
+  const std::string left = ".part-" + std::to_string(test::EndedProcessId()) + "-aaaaaa";
+  for (const fs::path& folder : {folder_, folder_ / "out"}) {
+    fs::create_directories(folder / left);
+    test::WriteFileBytes(folder / left / "icon_16x16.png", {1});
+  }
+  std::string err;
+  EXPECT_EQ(Run("-f iconset logo.png -o out", &err), 0) << err;
+  EXPECT_EQ(Run("logo.png -o logo.iconset", &err), 0) << err;
+  ExpectNoStagingLeft(folder_);
+  ExpectNoStagingLeft(folder_ / "out");
+}
+
 // Runs that plan the same folder names at once each publish a complete folder of their own.
 TEST_F(CliProgram, ConcurrentRunsNeverShareAnIconset) {
   std::string runs = "(";
