@@ -11,6 +11,11 @@
 
 namespace oxbow {
 
+// File names are bytes: those that are not UTF-8 are carried as the lone surrogates U+DC80 to
+// U+DCFF, so that a name built from another goes back to the very bytes it came from.
+WideString FileNameToUtf16(std::string_view bytes);
+std::string Utf16ToFileName(std::u16string_view text);
+
 // Everything before the last "." of the whole text (directories included); the text unchanged
 // when it has no ".".
 WideString StripExtension(std::u16string_view text);
@@ -72,10 +77,10 @@ inline constexpr std::u16string_view kFallbackStem = u"icon";
 WideString BuildOutputName(const ToxBatchNaming& naming, const ToxPictureFacts& picture,
                            const ToxMonthNames& months = EnglishMonthNames());
 
-// Folder / WantedName when nothing of that name exists there (a dangling link counts as
-// existing); otherwise the wanted name with "-1", "-2", ... before its extension, the first one
-// that is free. WantedName is made a plain file name as above. AlsoTaken marks names that are
-// promised to files not written yet.
+// Folder / WantedName (its bytes as Utf16ToFileName makes them) when nothing of that name exists
+// there (a dangling link counts as existing); otherwise the wanted name with "-1", "-2", ... before
+// its extension, the first one that is free. WantedName is made a plain file name as above.
+// AlsoTaken marks names that are promised to files not written yet.
 std::filesystem::path FirstFreePath(
     const std::filesystem::path& folder, std::u16string_view wantedName,
     const std::function<bool(const std::filesystem::path&)>& alsoTaken = {});

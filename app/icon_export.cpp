@@ -85,7 +85,20 @@ bool HoldsAnyImage(ToxExportFormat format, const ToxSizeSelection& sizes) {
 }
 
 int MasterSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes) {
+  if (format == ToxExportFormat::Png) return kIconMasterSize;
   return IsFolderFormat(format) ? FolderMasterSize(format) : sizes.MasterSize();
+}
+
+int SmallestSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes) {
+  if (format == ToxExportFormat::Png) return kIconMasterSize;
+  if (IsFolderFormat(format)) return kIconSizes.back();
+  // An icns file holds no 64 image; its double-density images are twice a selected size, so
+  // never the smallest.
+  int smallest = kIconMasterSize;
+  for (int size : kIconSizes)
+    if (sizes.Includes(size) && (format == ToxExportFormat::Ico || size != 64))
+      smallest = std::min(smallest, size);
+  return smallest;
 }
 
 std::vector<uint8_t> EncodeIconFile(const ToxIconImages& icon, ToxExportFormat format,

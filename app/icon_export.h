@@ -36,8 +36,13 @@ inline constexpr std::array<int, 7> kIcnsSizes{1024, 512, 256, 128, 48, 32, 16};
 // for example. A PNG file is always the 256 image, and the folder formats hold their whole set.
 bool HoldsAnyImage(ToxExportFormat format, const ToxSizeSelection& sizes);
 
-// The master to render for Format: the folder formats' own, else Sizes.MasterSize().
+// The master to render for Format: the folder formats' own, 256 for the PNG file (always the
+// 256 image), else Sizes.MasterSize().
 int MasterSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes);
+
+// The smallest size a file of Format written with Sizes holds, for ToxIconImages::Render: the
+// sizes below it need not be drawn.
+int SmallestSizeFor(ToxExportFormat format, const ToxSizeSelection& sizes);
 
 // The bytes of the icon file: see WriteIconFile. Raises ToxIconEncodeError, or
 // std::invalid_argument for a folder format (see EncodeIconFolder).

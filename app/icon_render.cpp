@@ -174,7 +174,7 @@ void ScaleIcon(const ToxBitmap& icon, int size, ToxBitmap& preview, ToxResample 
 }
 
 void ToxIconImages::Render(const ToxBitmap& picture, const ToxRect& crop,
-                           const ToxIconSettings& settings, int masterSize) {
+                           const ToxIconSettings& settings, int masterSize, int smallestSize) {
   const auto* known = std::find(kLargeIconSizes.begin(), kLargeIconSizes.end(), masterSize);
   if (masterSize != kIconMasterSize && known == kLargeIconSizes.end())
     throw std::out_of_range("not a master size");
@@ -192,9 +192,16 @@ void ToxIconImages::Render(const ToxBitmap& picture, const ToxRect& crop,
     from = &large_[i];
   }
   ScaleIcon(*from, kIconMasterSize, sizes_[0], settings.Resample);
-  for (size_t i = 1; i < kIconSizes.size(); ++i)
+  for (size_t i = 1; i < kIconSizes.size(); ++i) {
+    if (kIconSizes[i] < smallestSize) {
+      sizes_[i].SetSize(1, 1);
+      sizes_[i].Clear(0);
+      continue;
+    }
     ScaleIcon(sizes_[0], kIconSizes[i], sizes_[i], settings.Resample);
+  }
   master_size_ = masterSize;
+  smallest_size_ = smallestSize;
   resample_ = settings.Resample;
 }
 
@@ -209,6 +216,7 @@ const ToxBitmap& ToxIconImages::OfSize(int size) const {
     return large_[static_cast<size_t>(large - kLargeIconSizes.begin())];
   const auto* found = std::find(kIconSizes.begin(), kIconSizes.end(), size);
   if (found == kIconSizes.end()) throw std::out_of_range("not an icon size");
+  if (size < smallest_size_ && size != kIconMasterSize) throw std::out_of_range("not drawn");
   return sizes_[static_cast<size_t>(found - kIconSizes.begin())];
 }
 

@@ -44,13 +44,15 @@ class ToxIconImages {
   // 1 × 1 transparent images until the first Render.
   ToxIconImages() = default;
 
-  // MasterSize is 256 or one of kLargeIconSizes; raises std::out_of_range otherwise.
+  // MasterSize is 256 or one of kLargeIconSizes; raises std::out_of_range otherwise. The sizes
+  // of kIconSizes below SmallestSize are not drawn (the 256 image always is), for a file that
+  // does not hold them.
   void Render(const ToxBitmap& picture, const ToxRect& crop, const ToxIconSettings& settings,
-              int masterSize = kIconMasterSize);
+              int masterSize = kIconMasterSize, int smallestSize = kIconSizes.back());
 
   const ToxBitmap& Master() const { return master_; }
-  // Size is one of kIconSizes, or of kLargeIconSizes up to the last master size; raises
-  // std::out_of_range otherwise.
+  // Size is one of kIconSizes drawn by the last Render, or of kLargeIconSizes up to the last
+  // master size; raises std::out_of_range otherwise.
   const ToxBitmap& OfSize(int size) const;
   // Target becomes a size below 256 that is not kept (22, 24, ...), drawn from the 256 image as
   // the kept ones are.
@@ -59,6 +61,7 @@ class ToxIconImages {
  private:
   ToxBitmap master_;
   int master_size_ = kIconMasterSize;
+  int smallest_size_ = kIconSizes.back();
   ToxResample resample_ = ToxResample::Smooth;
   std::array<ToxBitmap, kIconSizes.size()> sizes_;
   std::array<ToxBitmap, kLargeIconSizes.size()> large_;

@@ -1,15 +1,21 @@
 #include "encoders/ox_staged_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "encoders/ox_file_sync.h"
 #include "oxbow/classes/ox_stream.h"
@@ -33,6 +39,34 @@ void SyncFolder(const fs::path& folder) {
   if (error) Fail("write", folder, error);
 }
 
+constexpr std::string_view kHiddenPrefix = ".part-";
+
+// The process id in a hidden name ".part-PID-XXXXXX"; nothing for other names.
+std::optional<pid_t> OwnerOf(std::string_view name) {
+  if (!name.starts_with(kHiddenPrefix)) return std::nullopt;
+  name.remove_prefix(kHiddenPrefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  const std::string_view rest(end, static_cast<size_t>(name.data() + name.size() - end));
+  if (error != std::errc() || pid <= 0 || rest.size() != 7 || rest[0] != '-') return std::nullopt;
+  return pid;
+}
+
+// Signal 0 checks without sending anything; a process of another user answers EPERM.
+bool IsRunning(pid_t pid) {
+  return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// The folder opened (never through a link) and locked without waiting; -1 when it cannot be
+// opened or somebody holds its lock.
+int LockFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  close(fd);
+  return -1;
+}
+
 bool IsPlainRelative(const fs::path& path) {
   if (path.empty() || path.is_absolute()) return false;
   for (const fs::path& part : path)
@@ -44,14 +78,22 @@ bool IsPlainRelative(const fs::path& path) {
 
 ToxStagedFolder::ToxStagedFolder(const fs::path& parent)
     : parent_(parent.empty() ? fs::path(".") : parent) {
-  // Short and fixed in length, so that the longest name the parent accepts still has room.
-  std::string pattern = (parent_ / ".part-XXXXXX").string();
+  // Short, so that the longest name the parent accepts still has room.
+  std::string pattern =
+      (parent_ / (std::string(kHiddenPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) Fail("create a folder in", parent_, errno);
   hidden_ = fs::path(pattern).filename();
+  lock_ = LockFolder(parent_ / hidden_);
+  if (lock_ < 0) {
+    const int error = errno;
+    RemoveStaged();
+    Fail("create a folder in", parent_, error);
+  }
 }
 
 ToxStagedFolder::~ToxStagedFolder() {
   RemoveStaged();
+  if (lock_ >= 0) close(lock_);
 }
 
 void ToxStagedFolder::RemoveStaged() noexcept {
@@ -89,6 +131,26 @@ bool ToxStagedFolder::PublishNew(const fs::path& name) {
   hidden_.clear();
   SyncFolder(parent_);
   return true;
+}
+
+void RemoveAbandonedStagedFolders(const fs::path& parent) noexcept {
+  try {
+    std::vector<fs::path> abandoned;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
+      const std::optional<pid_t> owner = OwnerOf(entry.path().filename().string());
+      if (owner && !IsRunning(*owner) && entry.is_directory(error) && !entry.is_symlink(error))
+        abandoned.push_back(entry.path());
+    }
+    for (const fs::path& folder : abandoned) {
+      const int lock = LockFolder(folder);
+      if (lock < 0) continue;
+      fs::remove_all(folder, error);
+      close(lock);
+    }
+  } catch (const std::exception&) {
+    // Tidying up is a courtesy: the run goes on without it.
+  }
 }
 
 }  // namespace oxbow

@@ -1,5 +1,7 @@
 // A folder of files that appears complete or not at all: built under a hidden name beside its
-// destination and then renamed into place, never over anything.
+// destination and then renamed into place, never over anything. The hidden name carries the
+// builder's process id, and the builder holds a lock on the folder, so that what a killed
+// process left is told from what a live one is building.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,8 @@ namespace oxbow {
 
 class ToxStagedFolder {
  public:
-  // Makes a new hidden folder in Parent. Raises ToxStreamError when Parent is missing or takes
-  // no new entries.
+  // Makes a new hidden folder ".part-PID-XXXXXX" in Parent. Raises ToxStreamError when Parent
+  // is missing or takes no new entries.
   explicit ToxStagedFolder(const std::filesystem::path& parent);
   // Removes the hidden folder and everything in it unless it was published.
   ~ToxStagedFolder();
@@ -32,6 +34,13 @@ class ToxStagedFolder {
 
   std::filesystem::path parent_;
   std::filesystem::path hidden_;  // in Parent, while not published
+  int lock_ = -1;                 // the hidden folder, locked while this object lives
 };
+
+// Removes the hidden folders in Parent that staged folders of processes no longer running left
+// behind (a killed run): only those whose process id names no live process and whose lock
+// nobody holds, so nothing a live process builds, even one in another process namespace, is
+// touched. Failures are ignored.
+void RemoveAbandonedStagedFolders(const std::filesystem::path& parent) noexcept;
 
 }  // namespace oxbow

@@ -81,7 +81,8 @@ void RefuseSeveralStandardInputs(const ToxCliOptions& options) {
 ToxPictureFacts FactsOf(const std::filesystem::path& input, int index, ToxNameRule rule) {
   const bool standard = IsStandardStream(input);
   ToxPictureFacts facts;
-  facts.FileName = standard ? WideString(kFallbackStem) : Utf8ToUtf16(input.filename().string());
+  facts.FileName =
+      standard ? WideString(kFallbackStem) : FileNameToUtf16(input.filename().string());
   facts.Index = index;
   if (rule == ToxNameRule::Date)
     facts.Modified = FileModificationDate(standard ? "/dev/stdin" : input).value_or(ToxDate{});
@@ -132,7 +133,7 @@ ToxExportPlan PlanExport(const ToxCliOptions& options) {
         BuildOutputName(naming, FactsOf(input, static_cast<int>(i), naming.Rule));
     const std::filesystem::path output = FirstFreePath(*plan.Folder, name, isPlanned);
     planned.insert(output);
-    plan.Items.push_back({input, output, Utf16ToUtf8(name)});
+    plan.Items.push_back({input, output, Utf16ToFileName(name)});
   }
   return plan;
 }

@@ -12,6 +12,7 @@
 #include "app/icon_export.h"
 #include "app/icon_folder.h"
 #include "app/icon_source.h"
+#include "oxbow/codecs/ox_memory_budget.h"
 
 namespace oxbow {
 
@@ -39,14 +40,18 @@ void RefuseCropOutsidePicture(const ToxIconSource& source, const std::optional<T
 std::optional<std::string> ExportOne(const ToxExportItem& item, const ToxExportWork& work,
                                      ToxIconImages& images) {
   try {
+    // The picture stays counted in the decode budget until its icon is written, so workers
+    // holding their pictures together stay within it.
+    const ToxKeptDecodeReservation keep;
     const int masterSize = MasterSizeFor(work.Format, work.Sizes);
     const std::optional<ToxRect>& crop = item.Crop ? item.Crop : work.Crop;
     const ToxIconSource source =
         item.Input == kStandardStream
-            ? LoadStandardInputSource(crop)
+            ? LoadStandardInputSource(crop, work.Settings.Resample, masterSize)
             : LoadIconSource(item.Input, crop, work.Settings.Resample, masterSize);
     RefuseCropOutsidePicture(source, crop);
-    images.Render(*source.Picture, source.Crop, work.Settings, masterSize);
+    images.Render(*source.Picture, source.Crop, work.Settings, masterSize,
+                  SmallestSizeFor(work.Format, work.Sizes));
     if (IsFolderFormat(work.Format))
       PublishIconFolder(EncodeIconFolder(images, work.Format, item.WantedName.string()), item);
     else

@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/export_naming.h"
 #include "encoders/ox_atomic_file.h"
 #include "encoders/ox_staged_folder.h"
 #include "oxbow/classes/ox_stream.h"
-#include "oxbow/classes/ox_unicode.h"
 
 namespace oxbow {
 
@@ -58,7 +58,7 @@ fs::path PublishUnderFreeName(Staged& staged, const ToxExportItem& item) {
   fs::path candidate = item.Output;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     if (staged.PublishNew(candidate.filename())) return candidate;
-    candidate = FirstFreePath(folder, Utf8ToUtf16(item.WantedName.string()));
+    candidate = FirstFreePath(folder, FileNameToUtf16(item.WantedName.string()));
   }
   throw ToxStreamError("Cannot find a free name for " + item.Output.string());
 }
@@ -79,6 +79,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("the folder '" + folder.string() +
                                   "' of the output file does not exist: make it first");
       ProbeFolder(folder);
+      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(folder);
       return;
     }
     case ToxOutputKind::Folder:
@@ -87,6 +88,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("cannot make the folder '" + plan.Folder->string() +
                                   "': " + error.message());
       ProbeFolder(*plan.Folder);
+      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(*plan.Folder);
       return;
   }
 }

@@ -15,8 +15,11 @@ inline constexpr size_t kMaxStandardInputBytes = size_t{256} << 20;
 // Raises ToxUsageError when the standard input is a terminal, where no picture can come from.
 void RefuseTerminalInput();
 
-// Reads the standard input to its end and decodes it; Crop as for LoadIconSource. Raises
-// ToxPictureError when it is empty, too large or not a picture.
-ToxIconSource LoadStandardInputSource(const std::optional<ToxRect>& crop);
+// Reads the standard input to its end and loads it as LoadIconSource loads a file (a drawing
+// drawn with the crop filling the master). Raises ToxPictureError when it is empty, too large
+// or not a picture.
+ToxIconSource LoadStandardInputSource(const std::optional<ToxRect>& crop,
+                                      ToxResample resample = ToxResample::Smooth,
+                                      int masterSize = kIconMasterSize);
 
 }  // namespace oxbow

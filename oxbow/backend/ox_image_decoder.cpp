@@ -117,6 +117,7 @@ int64_t DecodeBytes(int64_t width, int64_t height, int64_t workBytesPerPixel) {
 // noted, when it can never fit.
 std::optional<ToxMemoryReservation> ReserveFor(const Header& header, int64_t bytes,
                                                ToxDecodeProblem& problem) {
+  ToxKeptDecodeReservation::ReleaseOnThisThread();
   if (ImageSizeAllowed(header.width, header.height)) {
     std::optional<ToxMemoryReservation> held = DecodeMemoryBudget().Reserve(bytes);
     if (held) return held;
@@ -156,17 +157,25 @@ bool Fail(ToxDecodeProblem* problem, const ToxDecodeProblem& found) {
   return false;
 }
 
+// A decode that succeeded: the result's share of the reservation stays held by the thread's
+// keeper, if it has one.
+bool Keep(std::optional<ToxMemoryReservation>& held, const ToxDecodedImage& out) {
+  ToxKeptDecodeReservation::KeepOnThisThread(std::move(*held),
+                                             static_cast<int64_t>(out.pixels.size()));
+  return true;
+}
+
 bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodeProblem* problem) {
   Header header;
   if (!ReadHeader(data, size, header))
     return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
                                                                    : ToxDecodeFailure::Damaged});
   ToxDecodeProblem found;
-  const auto held =
+  auto held =
       ReserveFor(header, DecodeBytes(header.width, header.height, header.workBytesPerPixel), found);
   if (!held) return Fail(problem, found);
   if (!DecodeWithFormat(data, size, header, out)) return Fail(problem, {ToxDecodeFailure::Damaged});
-  return true;
+  return Keep(held, out);
 }
 
 // The smallest JPEG 2000 reduction whose result still covers Width × Height.
@@ -199,7 +208,7 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
     bytes = std::min(
         bytes, DecodeBytes(2 * int64_t{width}, 2 * int64_t{height}, header.workBytesPerPixel + 4));
   ToxDecodeProblem found;
-  const auto held = ReserveFor(header, bytes, found);
+  auto held = ReserveFor(header, bytes, found);
   if (!held) return Fail(problem, found);
 
   bool decoded = false;
@@ -218,7 +227,7 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
               FitInside(full.width, full.height, maxWidth, maxHeight, width, height) &&
               ScaleSmooth(std::move(full), width, height, out);
   }
-  return decoded || Fail(problem, {ToxDecodeFailure::Damaged});
+  return decoded ? Keep(held, out) : Fail(problem, {ToxDecodeFailure::Damaged});
 }
 
 // Reads the whole file; false with the problem noted when it cannot be read or is too long.
@@ -278,10 +287,9 @@ bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHei
 bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, int width, int height,
                     ToxDecodedImage& out, ToxDecodeProblem* problem) {
   // Asked of every picture before it is read: only what tells an SVG is read first.
-  constexpr size_t kSniffBytes = 4096;
   std::vector<uint8_t> bytes;
   bool whole = false;
-  if (const int error = ReadFileBytes(path, kSniffBytes, bytes, whole))
+  if (const int error = ReadFileBytes(path, kSvgSniffBytes, bytes, whole))
     return Fail(problem, {ToxDecodeFailure::Unreadable, error});
   if (SniffImageFormat(bytes.data(), bytes.size()) != ToxImageFormat::Svg)
     return Fail(problem, {ToxDecodeFailure::NotAPicture});
@@ -291,10 +299,11 @@ bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, in
     return Fail(problem, {ToxDecodeFailure::Damaged});
   ToxDecodeProblem found;
   const Header drawn{ToxImageFormat::Svg, width, height};
-  const auto held = ReserveFor(drawn, DecodeBytes(width, height, 0), found);
+  auto held = ReserveFor(drawn, DecodeBytes(width, height, 0), found);
   if (!held) return Fail(problem, found);
-  return DrawSvg(bytes.data(), bytes.size(), region, width, height, out) ||
-         Fail(problem, {ToxDecodeFailure::Damaged});
+  return DrawSvg(bytes.data(), bytes.size(), region, width, height, out)
+             ? Keep(held, out)
+             : Fail(problem, {ToxDecodeFailure::Damaged});
 }
 
 bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,

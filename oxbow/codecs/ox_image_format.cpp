@@ -25,27 +25,47 @@ bool IsXmlSpace(uint8_t c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Skips the XML declaration, processing instructions, comments and the document type that may
-// come before the root element, within the first bytes only.
+// Where the document type starting at At ends, past its closing ">", which quoted identifiers
+// may contain. Npos when it does not end within Text, and for one with declarations of its own
+// ("[...]"), where entity expansions hide.
+size_t DocumentTypeEnd(std::string_view text, size_t at) {
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == '[') return std::string_view::npos;
+    if (c == '>') return at + 1;
+    if (c == '"' || c == '\'') {
+      const size_t close = text.find(c, at + 1);
+      if (close == std::string_view::npos) return close;
+      at = close;
+    }
+    ++at;
+  }
+  return std::string_view::npos;
+}
+
+// Skips the XML declaration, processing instructions, comments, the document type and the
+// blanks between them that may come before the root element, within kSvgSniffBytes.
 bool StartsWithSvgElement(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), std::min<size_t>(size, 4096));
+  const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, kSvgSniffBytes));
   size_t at = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
   for (;;) {
     while (at < text.size() && IsXmlSpace(static_cast<uint8_t>(text[at]))) ++at;
     const std::string_view rest = text.substr(at);
-    std::string_view close;
-    if (rest.starts_with("<?"))
-      close = "?>";
-    else if (rest.starts_with("<!--"))
-      close = "-->";
-    else if (rest.starts_with("<!DOCTYPE"))
-      close = ">";  // a document type with declarations of its own is not taken
-    else
+    size_t end = std::string_view::npos;
+    if (rest.starts_with("<?")) {
+      end = text.find("?>", at + 2);
+      if (end != std::string_view::npos) end += 2;
+    } else if (rest.starts_with("<!--")) {
+      end = text.find("-->", at + 4);
+      if (end != std::string_view::npos) end += 3;
+    } else if (rest.starts_with("<!DOCTYPE")) {
+      end = DocumentTypeEnd(text, at + 9);
+    } else {
       return rest.starts_with("<svg") && rest.size() > 4 &&
              (IsXmlSpace(static_cast<uint8_t>(rest[4])) || rest[4] == '>' || rest[4] == '/');
-    const size_t end = rest.find(close);
+    }
     if (end == std::string_view::npos) return false;
-    at += end + close.size();
+    at = end;
   }
 }
 

@@ -22,9 +22,14 @@ enum class ToxImageFormat {
   Svg
 };
 
+// How far into a file SVG's root element is looked for: beyond any prologue of comments and
+// document type that drawing programs write.
+inline constexpr size_t kSvgSniffBytes = size_t{64} << 10;
+
 // TGA has no signature: it is answered when nothing else matched and its header is plausible.
-// SVG is text whose first element, after an XML declaration, comments and a document type,
-// is <svg>.
+// SVG is text whose first element, after an XML declaration, processing instructions,
+// comments and a document type without declarations of its own, is <svg>, within the first
+// kSvgSniffBytes.
 ToxImageFormat SniffImageFormat(const uint8_t* data, size_t size);
 
 }  // namespace oxbow

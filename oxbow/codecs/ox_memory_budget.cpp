@@ -12,6 +12,35 @@ ToxMemoryReservation::~ToxMemoryReservation() {
   if (budget_) budget_->Release(bytes_);
 }
 
+void ToxMemoryReservation::ShrinkTo(int64_t bytes) {
+  if (!budget_ || bytes >= bytes_) return;
+  bytes = bytes < 0 ? 0 : bytes;
+  budget_->Release(bytes_ - bytes);
+  bytes_ = bytes;
+}
+
+namespace {
+thread_local ToxKeptDecodeReservation* keeper = nullptr;
+}  // namespace
+
+ToxKeptDecodeReservation::ToxKeptDecodeReservation() : outer_(keeper) {
+  keeper = this;
+}
+
+ToxKeptDecodeReservation::~ToxKeptDecodeReservation() {
+  keeper = outer_;
+}
+
+void ToxKeptDecodeReservation::ReleaseOnThisThread() {
+  for (ToxKeptDecodeReservation* k = keeper; k; k = k->outer_) k->held_.reset();
+}
+
+void ToxKeptDecodeReservation::KeepOnThisThread(ToxMemoryReservation&& held, int64_t bytes) {
+  if (!keeper) return;  // Held goes with the caller's scope
+  held.ShrinkTo(bytes);
+  keeper->held_.emplace(std::move(held));
+}
+
 int64_t ToxMemoryBudget::Held() const {
   const std::lock_guard lock(mutex_);
   return held_;

@@ -18,6 +18,8 @@ class ToxMemoryReservation {
   ToxMemoryReservation& operator=(ToxMemoryReservation&&) = delete;
   ~ToxMemoryReservation();
   int64_t Bytes() const { return bytes_; }
+  // Gives back all but Bytes, when it holds more.
+  void ShrinkTo(int64_t bytes);
 
  private:
   friend class ToxMemoryBudget;
@@ -49,6 +51,31 @@ class ToxMemoryBudget {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   int64_t held_ = 0;
+};
+
+// While one lives on a thread, each picture decode of that thread that succeeds leaves the part
+// of its reservation that its result takes held here, until this ends or the thread decodes the
+// next picture: a picture kept in memory while an icon is made from it stays counted, so workers
+// together stay within the budget. Nothing it holds makes its thread wait for more, so the one
+// reservation per thread still holds. Scopes nest; the innermost keeps.
+class ToxKeptDecodeReservation {
+ public:
+  ToxKeptDecodeReservation();
+  ~ToxKeptDecodeReservation();
+  ToxKeptDecodeReservation(const ToxKeptDecodeReservation&) = delete;
+  ToxKeptDecodeReservation& operator=(const ToxKeptDecodeReservation&) = delete;
+
+  int64_t Bytes() const { return held_ ? held_->Bytes() : 0; }
+
+  // For the decoders: gives back what the thread's keeper holds, before a decode reserves.
+  static void ReleaseOnThisThread();
+  // For the decoders: Held, shrunk to the result's Bytes, goes to the thread's keeper; without
+  // one it is left to the caller, who releases it as the decode returns.
+  static void KeepOnThisThread(ToxMemoryReservation&& held, int64_t bytes);
+
+ private:
+  ToxKeptDecodeReservation* outer_;
+  std::optional<ToxMemoryReservation> held_;
 };
 
 // The budget every picture decode of this process reserves from: room for a 100-megapixel

@@ -123,27 +123,11 @@ bool ReadLayout(TIFF* tiff, Layout& layout) {
   return layout.width > 0 && layout.height > 0;
 }
 
-// Sample S of pixel X in a row of one plane or of all samples, scaled to 0 … 1.
-class Row {
- public:
-  explicit Row(const Layout& layout) : layout_(layout) {}
-  double Sample(const std::vector<uint8_t>& bytes, uint32_t x, int s, bool planar) const {
-    const size_t index = planar ? x : size_t(x) * layout_.samples + size_t(s);
-    if (layout_.bits == 8) return bytes[index] / 255.0;
-    uint16_t value = 0;
-    std::memcpy(&value, &bytes[index * 2], 2);
-    return value / 65535.0;
-  }
-
- private:
-  const Layout& layout_;
-};
-
 uint8_t Byte(double value) {
   return static_cast<uint8_t>(std::clamp(value, 0.0, 1.0) * 255.0 + 0.5);
 }
 
-// One picture row from the samples C, M, Y, K and alpha (1 when there is none).
+// One picture pixel from the samples C, M, Y, K and alpha (1 when there is none).
 void PutPixel(const double (&ink)[5], bool associated, uint8_t* pixel) {
   const double alpha = ink[4];
   double c = ink[0], m = ink[1], y = ink[2], k = ink[3];
@@ -160,29 +144,83 @@ void PutPixel(const double (&ink)[5], bool associated, uint8_t* pixel) {
   pixel[3] = Byte(alpha);
 }
 
-bool ReadRows(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
-  const Row row(layout);
-  const bool separate = layout.planar == PLANARCONFIG_SEPARATE;
-  const int planes = separate ? layout.samples : 1;
-  // Whole bytes per sample, so a row is exactly its samples.
-  const size_t lineBytes =
-      size_t(layout.width) * (layout.bits / 8) * (separate ? 1 : layout.samples);
-  if (TIFFScanlineSize(tiff) != tmsize_t(lineBytes)) return false;
-  const std::vector<uint8_t> line(lineBytes);
-  std::vector<std::vector<uint8_t>> lines(static_cast<size_t>(planes), line);
-  for (uint32_t y = 0; y < layout.height; ++y) {
-    for (int plane = 0; plane < planes; ++plane)
-      if (TIFFReadScanline(tiff, lines[size_t(plane)].data(), y, uint16_t(plane)) < 0) return false;
-    uint8_t* pixel = &image.pixels[size_t(y) * layout.width * 4];
-    for (uint32_t x = 0; x < layout.width; ++x, pixel += 4) {
-      double ink[5] = {0, 0, 0, 0, 1};
-      for (int s = 0; s < 4; ++s)
-        ink[s] = row.Sample(lines[separate ? size_t(s) : 0], x, s, separate);
-      if (layout.alpha >= 0)
-        ink[4] = row.Sample(lines[separate ? size_t(layout.alpha) : 0], x, layout.alpha, separate);
-      PutPixel(ink, layout.associated, pixel);
-    }
+// The samples of a strip of scanlines or of a tile: one buffer holding every sample of each
+// pixel, or one buffer per sample (separate planes).
+class Samples {
+ public:
+  Samples(const Layout& layout, size_t pixels)
+      : layout_(layout),
+        separate_(layout.planar == PLANARCONFIG_SEPARATE),
+        pixelBytes_(size_t(layout.bits / 8) * (separate_ ? 1 : layout.samples)),
+        planes_(separate_ ? layout.samples : 1, std::vector<uint8_t>(pixels * pixelBytes_)) {}
+
+  // The bytes one plane of the buffer holds.
+  size_t PlaneBytes() const { return planes_.front().size(); }
+  int Planes() const { return int(planes_.size()); }
+  uint8_t* Plane(int plane) { return planes_[size_t(plane)].data(); }
+
+  // Pixel Index of the buffer, converted from the inks.
+  void Put(size_t index, uint8_t* pixel) const {
+    double ink[5] = {0, 0, 0, 0, 1};
+    for (int s = 0; s < 4; ++s) ink[s] = Sample(index, s);
+    if (layout_.alpha >= 0) ink[4] = Sample(index, layout_.alpha);
+    PutPixel(ink, layout_.associated, pixel);
   }
+
+ private:
+  // Sample S of the pixel, scaled to 0 … 1.
+  double Sample(size_t index, int s) const {
+    const std::vector<uint8_t>& bytes = planes_[separate_ ? size_t(s) : 0];
+    const size_t at = separate_ ? index : index * layout_.samples + size_t(s);
+    if (layout_.bits == 8) return bytes[at] / 255.0;
+    uint16_t value = 0;
+    std::memcpy(&value, &bytes[at * 2], 2);
+    return value / 65535.0;
+  }
+
+  const Layout& layout_;
+  bool separate_;
+  size_t pixelBytes_;
+  std::vector<std::vector<uint8_t>> planes_;
+};
+
+bool ReadRows(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
+  Samples line(layout, layout.width);
+  // Whole bytes per sample, so a row is exactly its samples.
+  if (TIFFScanlineSize(tiff) != tmsize_t(line.PlaneBytes())) return false;
+  for (uint32_t y = 0; y < layout.height; ++y) {
+    for (int plane = 0; plane < line.Planes(); ++plane)
+      if (TIFFReadScanline(tiff, line.Plane(plane), y, uint16_t(plane)) < 0) return false;
+    uint8_t* pixel = &image.pixels[size_t(y) * layout.width * 4];
+    for (uint32_t x = 0; x < layout.width; ++x, pixel += 4) line.Put(x, pixel);
+  }
+  return true;
+}
+
+// Tiles no larger than this (all planes together) are read; writers make them a few hundred
+// pixels a side.
+constexpr size_t kMaxTileBytes = size_t{64} << 20;
+
+bool ReadTiles(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
+  uint32_t tileWidth = 0, tileHeight = 0;
+  if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) ||
+      !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 || tileHeight == 0 ||
+      uint64_t{tileWidth} * tileHeight * 2 * layout.samples > kMaxTileBytes)
+    return false;
+  Samples tile(layout, size_t(tileWidth) * tileHeight);
+  if (TIFFTileSize(tiff) != tmsize_t(tile.PlaneBytes())) return false;
+  for (uint32_t top = 0; top < layout.height; top += tileHeight)
+    for (uint32_t left = 0; left < layout.width; left += tileWidth) {
+      for (int plane = 0; plane < tile.Planes(); ++plane)
+        if (TIFFReadTile(tiff, tile.Plane(plane), left, top, 0, uint16_t(plane)) < 0) return false;
+      // Tiles on the right and bottom edges reach past the picture.
+      const uint32_t width = std::min(tileWidth, layout.width - left);
+      const uint32_t height = std::min(tileHeight, layout.height - top);
+      for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* pixel = &image.pixels[(size_t(top + y) * layout.width + left) * 4];
+        for (uint32_t x = 0; x < width; ++x, pixel += 4) tile.Put(size_t(y) * tileWidth + x, pixel);
+      }
+    }
   return true;
 }
 
@@ -216,13 +254,13 @@ bool DecodeCmykTiff(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   Layout layout;
   if (!tiff || !ReadLayout(tiff.get(), layout) || !ImageSizeAllowed(layout.width, layout.height))
     return false;
-  // Tiles hold no scanlines; none of the writers in use make tiled CMYK.
-  if (TIFFIsTiled(tiff.get())) return false;
   ToxDecodedImage image;
   image.width = int(layout.width);
   image.height = int(layout.height);
   image.pixels.assign(size_t(layout.width) * layout.height * 4, 0);
-  if (!ReadRows(tiff.get(), layout, image)) return false;
+  const bool read = TIFFIsTiled(tiff.get()) ? ReadTiles(tiff.get(), layout, image)
+                                            : ReadRows(tiff.get(), layout, image);
+  if (!read) return false;
   ApplyOrientation(image, layout.orientation);
   out = std::move(image);
   return true;

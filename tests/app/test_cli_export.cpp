@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/cli/export_plan.h"
@@ -64,6 +67,27 @@ TEST(ExportPlan, FileOrFolderAndNamesThatNeverCollide) {
 
   EXPECT_THROW(PlanExport(OptionsFor({"a.png", "b.png"}, folder / "z.icns")), ToxUsageError);
   EXPECT_THROW(PlanExport(OptionsFor({"a.png"}, folder / "z.jpg")), ToxUsageError);
+}
+
+// File names are bytes: a name that is not UTF-8 (Latin-1, a cut sequence) comes back byte for
+// byte in the icon's name, counted on when taken, and so do a prefix and suffix.
+TEST(ExportPlan, NamesThatAreNotUtf8KeepTheirBytes) {
+  const fs::path folder = test::NewFolder("plan_bytes");
+  test::WriteFileBytes(folder / "icaf\xe9\xff.icns", {1});
+  ToxCliOptions options =
+      OptionsFor({"caf\xe9.png", "x\xe2\x82.jpg", "\xf0\x9f\x8e\xa8.png"}, folder);
+  options.Naming.Prefix = u"i";
+  options.Naming.Suffix = FileNameToUtf16("\xff");
+  ToxExportPlan plan = PlanExport(options);
+  ASSERT_EQ(plan.Items.size(), 3u);
+  EXPECT_EQ(plan.Items[0].Output, folder / "icaf\xe9\xff-1.icns");
+  EXPECT_EQ(plan.Items[0].WantedName, "icaf\xe9\xff.icns");
+  EXPECT_EQ(plan.Items[1].Output, folder / "ix\xe2\x82\xff.icns");
+  EXPECT_EQ(plan.Items[2].Output, folder / "i\xf0\x9f\x8e\xa8\xff.icns");  // text stays text
+
+  options = OptionsFor({"caf\xe9.png"}, folder);
+  options.FolderFormat = ToxExportFormat::Hicolor;
+  EXPECT_EQ(PlanExport(options).Items[0].WantedName, "caf\xe9");  // names the hicolor files
 }
 
 // One picture, left half red and right half blue, in every format the filter reads: the test
@@ -120,6 +144,40 @@ TEST(ExportRunner, LargeSizesRenderALargeMaster) {
   EXPECT_EQ(std::count(sides.begin(), sides.end(), 512), 2);
 }
 
+// Only what the file holds is drawn: a PNG file is the 256 image alone, from a 256 master
+// whatever the size switches say; an icon file draws down to its smallest selected size.
+TEST(ExportRunner, DrawsOnlyTheSizesTheFormatWrites) {
+  const fs::path folder = test::NewFolder("drawn_sizes");
+  const struct {
+    const char* name;
+    ToxExportFormat format;
+    std::vector<std::pair<int, bool>> switches;
+    int master, smallest;
+  } cases[] = {
+      {"png", ToxExportFormat::Png, {}, 256, 256},
+      {"png1024", ToxExportFormat::Png, {{1024, true}}, 256, 256},
+      {"ico", ToxExportFormat::Ico, {{16, false}}, 256, 32},
+      {"icns", ToxExportFormat::Icns, {{16, false}, {32, false}, {512, true}}, 512, 48},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToxExportWork work;
+    work.Format = c.format;
+    for (const auto& [size, on] : c.switches) work.Sizes.Set(size, on);
+    ToxIconImages images;
+    const std::optional<std::string> error =
+        ExportOne({test::TestPicture("halves.png"), folder / c.name}, work, images);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(images.Master().Width(), c.master);
+    for (int size : kIconSizes) {
+      if (size < c.smallest)
+        EXPECT_THROW(images.OfSize(size), std::out_of_range) << size;
+      else
+        EXPECT_EQ(images.OfSize(size).Width(), size);
+    }
+  }
+}
+
 // Pixel art is never reduced smoothly on the way in: that would blur its edges.
 TEST(IconSource, PixelResamplingKeepsThePictureAtFullSize) {
   const ToxIconSource source =
@@ -128,27 +186,32 @@ TEST(IconSource, PixelResamplingKeepsThePictureAtFullSize) {
   EXPECT_FLOAT_EQ(source.Crop.Left, 600);
 }
 
-// A 48-pixel drawing is drawn again for a 1024 master, not enlarged: across the middle row only
-// the two pixels where the circle's edge crosses it are partly covered.
-TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
-  const fs::path svg = test::NewFolder("svg") / "circle.svg";
-  const std::string text =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
-      "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
-  test::WriteFileBytes(svg, {text.begin(), text.end()});
-  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
-  ASSERT_EQ(source.Picture->Width(), 1024);
-  ToxIconImages images;
-  images.Render(*source.Picture, source.Crop, {}, 1024);
-  const ToxBitmap& master = images.Master();
+// A 48-pixel circle; drawn again for a 1024 master, not enlarged, the middle row of the master
+// has only the two pixels where the circle's edge crosses it partly covered.
+const std::string kCircleSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\">"
+    "<circle cx=\"24\" cy=\"24\" r=\"20\" fill=\"#1060c0\"/></svg>";
+
+void ExpectSharpCircleRow(const std::function<int(int x)>& alphaAt) {
   int partial = 0, covered = 0;
   for (int x = 0; x < 1024; ++x) {
-    const uint32_t alpha = master.Scanline(512)[x] >> 24;
+    const int alpha = alphaAt(x);
     partial += alpha > 0 && alpha < 255;
     covered += alpha == 255;
   }
   EXPECT_LE(partial, 2);
   EXPECT_NEAR(covered, 1024 * 40 / 48, 2);
+}
+
+TEST(IconSource, AnSvgDrawingIsSharpAtTheLargestMaster) {
+  const fs::path svg = test::NewFolder("svg") / "circle.svg";
+  test::WriteFileBytes(svg, {kCircleSvg.begin(), kCircleSvg.end()});
+  const ToxIconSource source = LoadIconSource(svg, std::nullopt, ToxResample::Smooth, 1024);
+  ASSERT_EQ(source.Picture->Width(), 1024);
+  ToxIconImages images;
+  images.Render(*source.Picture, source.Crop, {}, 1024);
+  const ToxBitmap& master = images.Master();
+  ExpectSharpCircleRow([&](int x) { return static_cast<int>(master.Scanline(512)[x] >> 24); });
 }
 
 TEST(IconSource, LargeJpegsDecodeAtTheSmallestScaleThatKeeps256Pixels) {
@@ -419,6 +482,18 @@ TEST_F(CliProgram, StandardInputAndOutput) {
   EXPECT_EQ(err, "glyphsmith-cli: -: the standard input is empty\n");
 }
 
+// A piped drawing is drawn for the master as a named one is, not enlarged from its own size.
+TEST_F(CliProgram, APipedSvgIsSharpAtTheLargestMaster) {
+  test::WriteFileBytes(folder_ / "circle.svg", {kCircleSvg.begin(), kCircleSvg.end()});
+  std::string err;
+  ASSERT_EQ(Run("-f iconset - -o piped.iconset < circle.svg", &err), 0) << err;
+  test::StraightImage image;
+  ASSERT_TRUE(
+      test::ReadPictureWithPillow(folder_ / "piped.iconset" / "icon_512x512@2x.png", image));
+  ASSERT_EQ(image.width, 1024);
+  ExpectSharpCircleRow([&](int x) { return image.pixels[(size_t{512} * 1024 + x) * 4 + 3]; });
+}
+
 // script(1) gives the program a terminal; binary icons never go to one, pictures never come
 // from one.
 TEST_F(CliProgram, TerminalsAreRefused) {
@@ -570,6 +645,21 @@ TEST_F(CliProgram, AHicolorThemeTreePerPicture) {
   ExpectIconFolder(folder_ / "share" / "org.example.logo", HicolorFiles("org.example.logo"));
   ExpectIconFolder(folder_ / "share" / "org.example-1.logo", HicolorFiles("org.example.logo"));
   ExpectNoStagingLeft(folder_ / "share");
+}
+
+// A killed run's hidden folder goes with the next run into that folder, whichever way it is
+// named.
+TEST_F(CliProgram, AFolderRunRemovesWhatAKilledRunLeft) {
+  const std::string left = ".part-" + std::to_string(test::EndedProcessId()) + "-aaaaaa";
+  for (const fs::path& folder : {folder_, folder_ / "out"}) {
+    fs::create_directories(folder / left);
+    test::WriteFileBytes(folder / left / "icon_16x16.png", {1});
+  }
+  std::string err;
+  EXPECT_EQ(Run("-f iconset logo.png -o out", &err), 0) << err;
+  EXPECT_EQ(Run("logo.png -o logo.iconset", &err), 0) << err;
+  ExpectNoStagingLeft(folder_);
+  ExpectNoStagingLeft(folder_ / "out");
 }
 
 // Runs that plan the same folder names at once each publish a complete folder of their own.

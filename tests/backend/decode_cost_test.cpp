@@ -54,6 +54,26 @@ TEST_P(HostileFile, IsRefusedWithoutAllocatingWhatItDeclares) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, testing::ValuesIn(kHostile), NameCaseAfterPicture());
 
+// Under a keeper a decoded picture stays counted at its own size (a thumbnail at its size, a
+// drawing at the size drawn) until the keeper ends.
+TEST(KeptDecodeReservation, CountsTheDecodedPictureUntilItEnds) {
+  ToxDecodedImage image;
+  ASSERT_TRUE(DecodeImageFile(TestPicture("plain.png"), image));
+  EXPECT_EQ(DecodeMemoryBudget().Held(), 0);
+  {
+    const ToxKeptDecodeReservation keep;
+    ASSERT_TRUE(DecodeImageFile(TestPicture("plain.png"), image));
+    EXPECT_EQ(DecodeMemoryBudget().Held(), 37 * 23 * 4);
+    ASSERT_TRUE(DecodeThumbnail(TestPicture("plain.png"), 10, 10, image));
+    EXPECT_EQ(DecodeMemoryBudget().Held(), int64_t(image.pixels.size()));
+    ASSERT_TRUE(DrawVectorFile(TestPicture("halves.svg"), {0, 0, 60, 40}, 30, 20, image));
+    EXPECT_EQ(DecodeMemoryBudget().Held(), 30 * 20 * 4);
+    EXPECT_FALSE(DecodeImageFile(TestPicture("rle-bomb.tga"), image));
+    EXPECT_EQ(DecodeMemoryBudget().Held(), 0);
+  }
+  EXPECT_EQ(DecodeMemoryBudget().Held(), 0);
+}
+
 TEST(ReducedJpeg2000, ATileBombThumbnailDecodesAtAReducedResolution) {
   const auto started = std::chrono::steady_clock::now();
   const int64_t before = PeakResidentBytes();

@@ -31,6 +31,8 @@ const FixtureCase kFixtures[] = {
     {"cmyk8.tif", FixtureCase::Gradient, 1},
     {"cmyk16.tif", FixtureCase::Gradient, 1},
     {"cmyk16-planes.tif", FixtureCase::Gradient, 1},
+    {"cmyk8-tiled.tif", FixtureCase::Gradient, 1},
+    {"cmyk16-planes-tiled.tif", FixtureCase::Gradient, 1},
     // One of each format the codecs read, to see the dispatch reach them.
     {"rle.tga", FixtureCase::Gradient, 0},
     {"rgba-rle.psd", FixtureCase::Gradient, 1},

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "image_fixtures.h"
 #include "oxbow/backend/ox_image_decoder.h"
 #include "oxbow/backend/ox_qt_svg_reader.h"
 
@@ -107,6 +109,21 @@ const CostCase kCostCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvgCost, testing::ValuesIn(kCostCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose root element comes after kilobytes of comments is an SVG all the same.
+TEST(SvgReader, AFileWithALongPrologueIsDrawn) {
+  const std::filesystem::path file = test::ScratchFolder() / "long-prologue.svg";
+  const std::string text = "<?xml version=\"1.0\"?>\n<!--" + std::string(20000, 'x') + " -->\n" +
+                           "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\">\n" +
+                           kHalves;
+  test::WriteBytes(file, {text.begin(), text.end()});
+  int width = 0, height = 0;
+  ASSERT_TRUE(ReadImageSize(file, width, height));
+  EXPECT_EQ(width, 20);
+  ToxDecodedImage image;
+  ASSERT_TRUE(DrawVectorFile(file, {0, 0, 20, 10}, 40, 20, image));
+  EXPECT_EQ(PixelAt(image, 30, 10), 0x00FF00FFu);
+}
 
 // An absurd declared size is too large, said with the size, before anything of it is made.
 TEST(SvgReader, AnAbsurdSizeIsTooLarge) {

@@ -39,6 +39,14 @@ const SniffCase kSniffCases[] = {
     // Declarations of its own are where entity expansions hide.
     {"DocumentTypeWithDeclarations", "<!DOCTYPE svg [<!ENTITY a \"aaaa\">]><svg>&a;</svg>",
      ToxImageFormat::Unknown},
+    {"QuotedAngleInDocumentType", "<!DOCTYPE svg SYSTEM \"a>b.dtd\"><svg>", ToxImageFormat::Svg},
+    // Editors' licence and history comments run to many kilobytes.
+    {"LongPrologue",
+     "<?xml version=\"1.0\"?>" + std::string(20000, '\n') + "<!--" + std::string(30000, 'x') +
+         "-->\n<svg>",
+     ToxImageFormat::Svg},
+    {"RootBeyondTheSniffWindow", "<!--" + std::string(kSvgSniffBytes, 'x') + "--><svg>",
+     ToxImageFormat::Unknown},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageFormatSniff, testing::ValuesIn(kSniffCases),

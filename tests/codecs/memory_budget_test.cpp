@@ -48,5 +48,28 @@ TEST(MemoryBudget, AMovedReservationIsReleasedOnce) {
   EXPECT_EQ(budget.Held(), 0);
 }
 
+// A decoded picture's share stays held while its thread's keeper lives, and only there; the
+// thread's next decode gives it back first, so a thread never waits while holding any.
+TEST(KeptDecodeReservation, HoldsTheResultsShareOnItsThreadUntilItEnds) {
+  ToxMemoryBudget budget(1000);
+  ToxKeptDecodeReservation::KeepOnThisThread(*budget.Reserve(300), 100);
+  EXPECT_EQ(budget.Held(), 0);
+  {
+    const ToxKeptDecodeReservation keep;
+    ToxKeptDecodeReservation::KeepOnThisThread(*budget.Reserve(300), 100);
+    EXPECT_EQ(budget.Held(), 100);
+    EXPECT_EQ(keep.Bytes(), 100);
+    std::thread([&] {
+      ToxKeptDecodeReservation::KeepOnThisThread(*budget.Reserve(300), 100);
+    }).join();
+    EXPECT_EQ(budget.Held(), 100);
+    ToxKeptDecodeReservation::ReleaseOnThisThread();
+    EXPECT_EQ(budget.Held(), 0);
+    ToxKeptDecodeReservation::KeepOnThisThread(*budget.Reserve(200), 50);
+    EXPECT_EQ(budget.Held(), 50);
+  }
+  EXPECT_EQ(budget.Held(), 0);
+}
+
 }  // namespace
 }  // namespace oxbow::test

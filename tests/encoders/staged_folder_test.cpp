@@ -1,9 +1,13 @@
 // A staged folder appears complete under its name or not at all, never over an existing entry,
 // and leaves nothing behind when it is not published.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,6 +76,38 @@ TEST(StagedFolder, AFailedOrAbandonedFolderLeavesNothing) {
   EXPECT_TRUE(fs::is_empty(parent));
   EXPECT_THROW(ToxStagedFolder(parent / "missing"), ToxStreamError);
   EXPECT_TRUE(fs::is_empty(parent));
+}
+
+// What a killed run left is removed; what a live process builds never is, whether its process
+// id says so or only its lock (a process of another process namespace).
+TEST(StagedFolder, OnlyWhatEndedProcessesLeftIsRemoved) {
+  const fs::path parent = test::NewFolder("staged_abandoned_by_others");
+  const std::string ended = ".part-" + std::to_string(test::EndedProcessId());
+  fs::create_directories(parent / (ended + "-aaaaaa") / "deep");
+  test::WriteFileBytes(parent / (ended + "-aaaaaa") / "deep" / "icon_16x16.png", {1});
+  fs::create_directory(parent / (ended + "-locked"));
+  fs::create_directory(parent / (".part-" + std::to_string(getpid()) + "-nolock"));
+  // Not ours to judge: older names without a process id, other names, links.
+  fs::create_directory(parent / ".part-x1Y2z3");
+  fs::create_directory(parent / (ended + "-toolong"));
+  fs::create_directory_symlink(parent / ".part-x1Y2z3", parent / (ended + "-linked"));
+  test::WriteFileBytes(parent / "kept.png", {2});
+  const int lock = open((parent / (ended + "-locked")).c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  ToxStagedFolder building(parent);
+  building.AddFile("a.png", std::vector<uint8_t>{3});
+
+  const std::vector<std::string> before = Listing(parent);
+  RemoveAbandonedStagedFolders(parent);
+  std::vector<std::string> after = Listing(parent);
+  close(lock);
+  std::vector<std::string> gone;
+  std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                      std::back_inserter(gone));
+  EXPECT_EQ(gone, (std::vector<std::string>{ended + "-aaaaaa", ended + "-aaaaaa/deep",
+                                            ended + "-aaaaaa/deep/icon_16x16.png"}));
+  EXPECT_TRUE(building.PublishNew("icon.iconset"));
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ bool ReadPictureWithPillow(const std::filesystem::path& file, StraightImage& ima
 // The picture gdk-pixbuf makes of a file.
 bool ReadWithGdkPixbuf(const std::filesystem::path& file, StraightImage& image);
 
+// The id of a process that has ended (a child made and reaped for it).
+int EndedProcessId();
+
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 

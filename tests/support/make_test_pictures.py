@@ -122,6 +122,10 @@ def gradient_writers():
         convert('cmyk16.tif', g, '-colorspace', 'CMYK', '-depth', '16'),
         convert('cmyk16-planes.tif', g, '-colorspace', 'CMYK', '-depth', '16', '-interlace',
                 'Plane', '-compress', 'LZW'),
+        # 16 × 16 tiles, so those on the right and bottom edges reach past the 37 × 23 picture.
+        convert('cmyk8-tiled.tif', g, '-colorspace', 'CMYK', '-define', 'tiff:tile-geometry=16x16'),
+        convert('cmyk16-planes-tiled.tif', g, '-colorspace', 'CMYK', '-depth', '16', '-interlace',
+                'Plane', '-define', 'tiff:tile-geometry=16x16'),
         convert('rgba-rle.psd', g, '-compress', 'RLE'),
         convert('rgba-raw.psd', g, '-compress', 'None'),
         convert('rgba16-rle.psd', g, '-depth', '16', '-compress', 'RLE'),
