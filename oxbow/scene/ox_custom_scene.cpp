@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/scene/ox_scene_popup.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -86,6 +87,26 @@ void ToxCustomScene::Notification(ToxComponent* component, ToxOperation operatio
   if (operation != ToxOperation::Remove) return;
   for (ToxWeakRef<ToxObject>* ref : {&hovered_, &active_control_, &drag_source_})
     if (Holds(*ref, component)) ref->Reset();
+}
+
+// Popups on top of the scene.
+
+void ToxCustomScene::AddScenePopup(ToxVisualObject* popup) {
+  RemoveScenePopup(popup);
+  if (popup && dynamic_cast<IoxScenePopup*>(popup)) scene_popups_.emplace_back(popup);
+}
+
+void ToxCustomScene::RemoveScenePopup(ToxVisualObject* popup) {
+  std::erase_if(scene_popups_, [popup](const ToxWeakRef<ToxObject>& ref) { return ref == popup; });
+}
+
+ToxVisualObject* ToxCustomScene::TopScenePopup() {
+  while (!scene_popups_.empty()) {
+    auto* popup = static_cast<ToxVisualObject*>(scene_popups_.back().Get());
+    if (popup && popup->Scene() == this && popup->Visible()) return popup;
+    scene_popups_.pop_back();
+  }
+  return nullptr;
 }
 
 // Painting.

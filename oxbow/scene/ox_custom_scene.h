@@ -58,6 +58,12 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   void CloseForm();
   std::function<void()> OnCloseForm;
 
+  // A popup (an IoxScenePopup) opened on top of this scene; the newest open one takes dialog
+  // keys and presses outside it. Popups leave with RemoveScenePopup, by dying, or by being
+  // hidden or moved to another scene.
+  void AddScenePopup(ToxVisualObject* popup);
+  void RemoveScenePopup(ToxVisualObject* popup);
+
   // The object under the pointer, as the last move found it.
   ToxVisualObject* Hovered() const;
   // The topmost hit-testable object at a scene point, through the roots from last to first.
@@ -107,6 +113,8 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
  private:
   // The first root when it is visual.
   ToxVisualObject* VisualRoot() const;
+  // The newest popup still open on top of this scene, or null; forgets those that left.
+  ToxVisualObject* TopScenePopup();
   // The old hovered object gets MouseLeave, then Object MouseEnter.
   void SetHovered(ToxVisualObject* object);
   void ShowCursor(int cursor);
@@ -135,6 +143,7 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   ToxWeakRef<ToxObject> drag_source_;
   ToxWeakRef<ToxObject> hovered_;
   ToxWeakRef<ToxObject> active_control_;
+  std::vector<ToxWeakRef<ToxObject>> scene_popups_;  // visual objects, oldest first
 };
 
 }  // namespace oxbow

@@ -13,6 +13,7 @@
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/controls/ox_button.h"
 #include "oxbow/controls/ox_combo_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_popup_box.h"
@@ -267,6 +268,62 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseWays,
                                return std::string("ClickOutside");
                            }
                          });
+
+// Without popup windows, Escape and a press outside close the list on top of the scene as
+// they close a popup window: without a change, and neither reaches the form. A cancel button
+// stands where the press goes.
+class InSceneCloseWays : public ComboBox, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(InSceneCloseWays, CloseTheListWithoutAChangeAndGoNoFurther) {
+  ToxComboBox& combo = Combo(4);
+  combo.SetItemIndex(0);
+  senders_.clear();
+  auto& cancel = Add<ToxButton>({200, 200, 280, 223});
+  cancel.SetCancel(true);
+  int cancel_clicks = 0, modal_results = 0;
+  cancel.OnClick = [&](ToxObject*) { ++cancel_clicks; };
+  scene_.OnModalResult = [&](int) { ++modal_results; };
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  ASSERT_EQ(combo.Popup()->PopupScene(), nullptr);  // on top of the scene
+
+  if (GetParam() == CloseWay::kEscape) {
+    Key(platform::kKeyEscape);
+  } else {
+    Click({240, 210});
+  }
+  EXPECT_FALSE(combo.IsDroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  EXPECT_TRUE(senders_.empty());
+  EXPECT_EQ(cancel_clicks, 0);
+  EXPECT_EQ(modal_results, 0);
+  EXPECT_EQ(scene_.Focused(), &combo);
+
+  // Closed, the scene is the form's again.
+  Click({240, 210});
+  EXPECT_EQ(cancel_clicks, 1);
+  Key(platform::kKeyEscape);
+  EXPECT_EQ(cancel_clicks, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, InSceneCloseWays,
+                         ::testing::Values(CloseWay::kEscape, CloseWay::kClickOutside),
+                         [](const auto& info) {
+                           return std::string(info.param == CloseWay::kEscape ? "Escape"
+                                                                              : "ClickOutside");
+                         });
+
+TEST_F(ComboBox, APressInsideTheListOnTopOfTheSceneKeepsItOpen) {
+  ToxComboBox& combo = Combo(4);
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  const ToxPoint p = ItemAt(combo, 1);
+  Press(p);
+  EXPECT_TRUE(combo.IsDroppedDown());
+  Release(p);
+  EXPECT_FALSE(combo.IsDroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 1);
+}
 
 TEST_F(ComboWindowed, AComboBoxThatDiesOpenTakesItsPopupAlong) {
   ToxComboBox* combo = &Combo(3);
