@@ -419,11 +419,16 @@ def memo(pal, name):
         scroll_bar_part(pal, "hscrollbar", False, visible=False)])
 
 
-def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path"):
+def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path", extra=()):
     arrow = path(arrow_part, CHEVRON_DOWN, None, pal["glyph"], 1.5, align="vaRight", w=8,
                  padding=(0, (h - 4) / 2, 8, (h - 4) / 2))
-    return button(pal, name, caption, w, h, extra=[arrow],
+    return button(pal, name, caption, w, h, extra=[arrow] + list(extra),
                   text_props=dict(padding=(6, 2, 20, 2), halign="oxTextAlignNear"))
+
+
+def combo_box(pal, name):
+    """A popup box whose "content" shows a chosen item that is more than a text."""
+    return popup_box(pal, name, "combobox", extra=[content((6, 2, 20, 2))])
 
 
 def label(pal, name, w=120, h=15, caption="label", halign="oxTextAlignNear", bg=None):
@@ -768,7 +773,7 @@ GROUPS = [
         check_box(p, "radiobuttonstyle", "radiobutton", radio=True),
         progress_bar(p, "progressbarstyle"), size_grip(p, "sizegripstyle"),
         list_box(p, "combolistboxstyle", 150, 120, True),
-        popup_box(p, "comboboxstyle", "combobox"), close_button(p, "CloseButtonStyle"),
+        combo_box(p, "comboboxstyle"), close_button(p, "CloseButtonStyle"),
         expander_button(p, "expanderbuttonstyle"), list_box(p, "treeviewstyle"),
         list_item(p, "treeviewitemstyle", expander=True),
         expander_button(p, "treeviewexpanderbuttonstyle", 14, 5),
@@ -797,7 +802,7 @@ GROUPS = [
         Obj("ToxBrushObject", [("ResourceName", q("grad"))] +
             gradient("#FF4DA8FF", "#FF1E5FA8", "Brush")),
         thumb(p, "hudhthumbstyle", 40, 16, 4), thumb(p, "hudvthumbstyle", 16, 40, 4),
-        popup_box(p, "hudcomboboxstyle", "combobox"),
+        combo_box(p, "hudcomboboxstyle"),
         list_box(p, "hudcombolistboxstyle", 150, 120, True),
         track(p, "hudtrackstyle", False, 16, 120, 24, 4), tab_control(p, "hudtabcontrolstyle"),
         tab_item(p, "hudtabitemstyle"), bar(p, "hudstatusbarstyle", 22, True, True),

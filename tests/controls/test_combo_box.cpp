@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "control_input_scene.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
@@ -17,6 +18,7 @@
 #include "oxbow/controls/ox_combo_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_text.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "platform/popup_window.h"
@@ -93,6 +95,41 @@ TEST_F(ComboBox, AChoiceInThePopupOfTheSceneSelectsAndCloses) {
   EXPECT_EQ(combo.GetData(), "item 2");
   ASSERT_EQ(senders_.size(), 1u);
   EXPECT_EQ(senders_[0], &combo);
+}
+
+// An item that holds a red square besides its text shows whole in the closed box; a text item
+// shows its text.
+TEST_F(ComboBox, TheClosedBoxShowsAChosenItemThatIsMoreThanItsText) {
+  ToxComboBox& combo = Combo(2);
+  auto* item = new ToxListBoxItem(nullptr);
+  item->SetText(u"red");
+  auto* square = new ToxRectangle(nullptr);
+  square->Fill().SetColor(kRed);
+  square->Stroke().SetStyle(oxBrushNone);
+  square->SetAlign(vaClient);
+  square->SetParent(item);
+  item->SetParent(&combo);
+  auto* text = dynamic_cast<ToxText*>(combo.FindResource("text"));
+  auto* content = dynamic_cast<ToxVisualObject*>(combo.FindResource("content"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(content, nullptr);
+  const auto middle = [&] {
+    scene_.DrawAll();
+    for (int frame = 0; frame < 5 && scene_.Draw() > 0; ++frame) {
+    }
+    const ToxPoint p = content->LocalToAbsolute({content->Width() / 2, content->Height() / 2});
+    return PixelAt(scene_.Bitmap(), static_cast<int>(p.X), static_cast<int>(p.Y));
+  };
+
+  combo.SetItemIndex(2);
+  EXPECT_EQ(text->Text(), u"");
+  EXPECT_EQ(middle(), kRedPixel);
+  EXPECT_EQ(combo.ListBox()->Count(), 3);  // the copy shown is none of the list's items
+
+  combo.SetItemIndex(0);
+  EXPECT_EQ(text->Text(), u"item 0");
+  EXPECT_NE(middle(), kRedPixel);
+  EXPECT_TRUE(content->ChildList().empty());
 }
 
 // Keys and the wheel on the closed box, from item 1 of four.
