@@ -444,16 +444,22 @@ TEST_F(PopupBox, AClickOffersTheItemsCentredOnTheBoxAndTakesTheChoice) {
   box_->SetItemIndex(0);
   changes_ = 0;
   std::vector<std::u16string> offered;
+  std::vector<bool> checked;
   ToxPoint shown_at{};
   int answer = 2;
   SetMenuService([&](const std::vector<platform::MenuEntry>& entries, int x, int y) {
     offered.clear();
-    for (const auto& entry : entries) offered.push_back(entry.caption);
+    checked.clear();
+    for (const auto& entry : entries) {
+      offered.push_back(entry.caption);
+      checked.push_back(entry.checked);
+    }
     shown_at = {static_cast<float>(x), static_cast<float>(y)};
     return answer;
   });
   Click({50, 50});
   EXPECT_EQ(offered, (std::vector<std::u16string>{u"small", u"medium", u"large"}));
+  EXPECT_EQ(checked, (std::vector<bool>{true, false, false}));  // the current one
   // Three 20-unit rows around the middle of a 21 high box: 19 above its top.
   const ToxPoint expected = scene_.LocalToScreen({20, 40 - 19});
   EXPECT_FLOAT_EQ(shown_at.X, expected.X);
@@ -464,6 +470,7 @@ TEST_F(PopupBox, AClickOffersTheItemsCentredOnTheBoxAndTakesTheChoice) {
 
   answer = -1;  // dismissed: Escape or a click outside the menu
   Click({50, 50});
+  EXPECT_EQ(checked, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(box_->ItemIndex(), 2);
   EXPECT_EQ(changes_, 1);
 }
