@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/scene/ox_caret.h"
 #include "oxbow/scene/ox_scene_popup.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -165,6 +166,14 @@ void ToxCustomScene::ShowCursor(int cursor) {
   if (cursor == cursor_) return;
   cursor_ = cursor;
   if (surface_) surface_->SetCursorShape(cursor);
+}
+
+bool ToxCustomScene::SurfaceCaretRect(platform::SurfaceRect& rect) {
+  ToxVisualObject* focused = Focused();
+  ToxCaret* caret = focused ? focused->Caret() : nullptr;
+  if (!caret || !caret->Visible()) return false;
+  rect = ToSurfaceRect(caret->AbsoluteRect());
+  return true;
 }
 
 // Hints.

@@ -99,6 +99,10 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   // Objects hear key-ups only of typed characters (SurfaceText).
   void SurfaceKeyUp(uint16_t key, unsigned flags) override {}
   void SurfaceText(const std::u16string& text, unsigned flags) override;
+  // Goes to the focused object when it shows pre-edits (IoxPreeditTarget).
+  void SurfacePreedit(const std::u16string& text, int cursor) override;
+  // The focused object's caret while it shows.
+  bool SurfaceCaretRect(platform::SurfaceRect& rect) override;
   // The focused object keeps the focus while the window is inactive.
   void SurfaceFocusChanged(bool focused) override {}
   std::u16string SurfaceHint(float x, float y, platform::SurfaceRect& area) override;

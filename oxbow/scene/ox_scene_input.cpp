@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_preedit_target.h"
 #include "oxbow/scene/ox_scene_popup.h"
 #include "oxbow/scene/ox_size_grip.h"
 #include "oxbow/scene/ox_visual_object.h"
@@ -284,6 +285,10 @@ void ToxCustomScene::SurfaceKeyDown(uint16_t key, unsigned flags) {
 // Multilingual Plane arrives as two halves that text controls join again.
 void ToxCustomScene::SurfaceText(const std::u16string& text, unsigned flags) {
   for (const char16_t c : text) TypeChar(TypedChar(c), flags);
+}
+
+void ToxCustomScene::SurfacePreedit(const std::u16string& text, int cursor) {
+  if (auto* target = dynamic_cast<IoxPreeditTarget*>(Focused())) target->SetPreedit(text, cursor);
 }
 
 void ToxCustomScene::RouteKey(uint16_t key, ToxShiftState shift) {
