@@ -646,9 +646,11 @@ def image_list_item(pal, name):
              shape_props(pal["select"], pal["accent"], 4) + [("Opacity", 0)],
              toggle_anims("IsSelected", "Opacity", 0, 1, "float")),
         part("ToxImage", "image", "vaClient", padding=(8, 8, 8, 4)),
-        part("ToxRectangle", "textborder", "vaBottom", shape_props("#40000000", None, 3), h=20,
+        # A long file name stays on its line, cut at the border's edges.
+        part("ToxRectangle", "textborder", "vaBottom",
+             shape_props("#40000000", None, 3) + [("ClipChildren", "True")], h=20,
              padding=(4, 0, 4, 4), children=[text(pal, "picture.png", padding=(2, 0, 2, 0),
-                                                   size=10)])])
+                                                   size=10, props=[("WordWrap", "False")])])])
 
 
 def drop_target(pal, name, caption="drop here"):
