@@ -14,6 +14,8 @@ int ExecPopupMenu(const std::vector<MenuEntry>& entries, int screen_x, int scree
   for (size_t i = 0; i < entries.size(); ++i) {
     QAction* action = menu.addAction(QString::fromStdU16String(entries[i].caption));
     action->setEnabled(entries[i].enabled);
+    action->setCheckable(entries[i].checked);
+    action->setChecked(entries[i].checked);
     action->setData(static_cast<int>(i));
   }
   QAction* chosen = menu.exec(QPoint(screen_x, screen_y));

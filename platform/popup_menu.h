@@ -9,6 +9,8 @@ namespace oxbow::platform {
 struct MenuEntry {
   std::u16string caption;
   bool enabled = true;
+  // Shown with a check mark (the current one of a choice).
+  bool checked = false;
 };
 
 // Shows Entries at the screen point and waits for the choice: the index of the chosen entry,

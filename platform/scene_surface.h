@@ -98,6 +98,12 @@ class ISceneInput {
   virtual void SurfaceKeyUp(uint16_t key, unsigned flags) = 0;
   // Text typed, after the key press that typed it (input methods deliver it without one).
   virtual void SurfaceText(const std::u16string& text, unsigned flags) = 0;
+  // The text an input method is composing, not typed yet, and its cursor in UTF-16 units; each
+  // replaces the one before, an empty text ends it. The result arrives through SurfaceText.
+  virtual void SurfacePreedit(const std::u16string& /*text*/, int /*cursor*/) {}
+  // Where text is being edited (the caret), for the input method to put its window by; false
+  // when nothing is.
+  virtual bool SurfaceCaretRect(SurfaceRect& /*rect*/) { return false; }
   virtual void SurfaceFocusChanged(bool focused) = 0;
   // The hint to show for a point: empty for none; Area is where it stays valid.
   virtual std::u16string SurfaceHint(float x, float y, SurfaceRect& area) = 0;

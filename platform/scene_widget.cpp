@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -77,6 +78,7 @@ SceneWidget::SceneWidget(QWidget* parent) : QWidget(parent) {
 
 void SceneWidget::SetInput(ISceneInput* input) {
   input_ = input;
+  preediting_ = false;
   update();
 }
 
@@ -264,6 +266,8 @@ void SceneWidget::keyPressEvent(QKeyEvent* event) {
   if (alive && input_ && IsTypedText(event->text())) {
     input_->SurfaceText(event->text().toStdU16String(), flags);
   }
+  // The key may have moved the caret.
+  if (alive && hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 void SceneWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -278,11 +282,44 @@ void SceneWidget::keyReleaseEvent(QKeyEvent* event) {
   }
 }
 
+// The pre-edit ends before its commit is typed; a new one may follow in the same event.
 void SceneWidget::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
-  if (!input_ || event->commitString().isEmpty()) return;
-  input_->SurfaceText(event->commitString().toStdU16String(),
-                      SceneInputFlags(QGuiApplication::keyboardModifiers(), Qt::NoButton));
+  if (!input_) return;
+  const QString commit = event->commitString();
+  const QString preedit = event->preeditString();
+  if (preediting_ && (!commit.isEmpty() || preedit.isEmpty())) {
+    preediting_ = false;
+    input_->SurfacePreedit({}, 0);
+  }
+  const QPointer<SceneWidget> alive(this);
+  if (input_ && !commit.isEmpty())
+    input_->SurfaceText(commit.toStdU16String(),
+                        SceneInputFlags(QGuiApplication::keyboardModifiers(), Qt::NoButton));
+  if (!alive || !input_) return;
+  if (!preedit.isEmpty()) {
+    qsizetype cursor = preedit.size();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
+      if (attribute.type == QInputMethodEvent::Cursor) cursor = attribute.start;
+    preediting_ = true;
+    input_->SurfacePreedit(preedit.toStdU16String(),
+                           static_cast<int>(std::clamp<qsizetype>(cursor, 0, preedit.size())));
+  }
+  if (alive && hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+QVariant SceneWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  switch (query) {
+    case Qt::ImEnabled:
+      return input_ != nullptr;
+    case Qt::ImCursorRectangle: {
+      SurfaceRect caret;
+      if (!input_ || !input_->SurfaceCaretRect(caret)) return QRect();
+      return QRect(caret.left, caret.top, caret.right - caret.left, caret.bottom - caret.top);
+    }
+    default:
+      return QWidget::inputMethodQuery(query);
+  }
 }
 
 // Without the base handlers, which would repaint the whole widget on every focus change.

@@ -31,6 +31,9 @@ class SceneWidget : public QWidget, public ISceneSurface {
   // Closes the top-level window this widget is part of.
   void CloseWindow() override;
 
+  // Where the scene's caret is, so input methods open their window beside it.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
  protected:
   bool event(QEvent* event) override;
   // Tab and Backtab belong to the scene, which has its own tab order.
@@ -63,6 +66,7 @@ class SceneWidget : public QWidget, public ISceneSurface {
   void FollowWindowDrag(const QPoint& global_point);
 
   ISceneInput* input_ = nullptr;
+  bool preediting_ = false;  // the scene shows an input method's pre-edit
   WindowDrag window_drag_ = WindowDrag::kNone;
   QPoint press_global_;      // where the last press was, on the screen
   QRect window_drag_start_;  // the window's position and size when the window drag began

@@ -10,6 +10,12 @@
 
 namespace oxbow {
 
+// A picture file to add to the image list box of the scene that has the name List.
+struct ToxScenePicture {
+  std::string list;
+  std::u16string file;
+};
+
 struct ToxSceneRenderResult {
   std::unique_ptr<ToxBitmap> bitmap;  // null on failure
   std::string error;                  // why there is no bitmap
@@ -18,9 +24,11 @@ struct ToxSceneRenderResult {
 };
 
 // Stream is a component stream in binary ("TPF0") or text form whose root is a visual object.
-// The root covers a bitmap of Width × Height pixels; 0 × 0 takes the root's own size. Needs a
+// The root covers a bitmap of Width × Height pixels; 0 × 0 takes the root's own size. Pictures
+// go into their lists before painting, and the picture waits for their thumbnails. Needs a
 // QGuiApplication for text.
 ToxSceneRenderResult RenderSceneStream(const std::vector<uint8_t>& stream, int width = 0,
-                                       int height = 0);
+                                       int height = 0,
+                                       const std::vector<ToxScenePicture>& pictures = {});
 
 }  // namespace oxbow

@@ -16,6 +16,13 @@ namespace {
 // Rows of a list without a fixed item height are as high as the box less its frame.
 constexpr float kFrameAllowance = 4;
 
+// Whether the item shows nothing but its look (its text): no image or other part of its own.
+bool IsTextItem(const ToxListBoxItem& item) {
+  for (ToxObject* child : item.ChildList())
+    if (child->IsVisual() && child != item.ResourceLink()) return false;
+  return true;
+}
+
 }  // namespace
 
 // ToxComboListBox
@@ -175,21 +182,46 @@ void ToxComboBox::GetChildren(const std::function<void(ToxComponent*)>& proc, To
     if (child->Stored()) proc(child);
 }
 
+void ToxComboBox::Loaded() {
+  ToxControl::Loaded();
+  ShowSelected();
+}
+
 void ToxComboBox::ApplyStyle() {
   ToxControl::ApplyStyle();
   text_part_ = dynamic_cast<ToxText*>(FindResource("text"));
+  ToxObject* content = FindResource("content");
+  content_part_ = content && content->IsVisual() ? static_cast<ToxVisualObject*>(content) : nullptr;
   ShowSelected();
 }
 
 void ToxComboBox::FreeStyle() {
   text_part_ = nullptr;
+  content_part_ = nullptr;
   ToxControl::FreeStyle();
 }
 
 void ToxComboBox::ShowSelected() {
-  if (!text_part_) return;
   ToxListBoxItem* item = list_box_ ? list_box_->Selected() : nullptr;
-  text_part_->SetText(item ? item->Text() : WideString());
+  // A half-read item is copied once the box has been read.
+  const bool copied = item && content_part_ && !IsTextItem(*item) && !IsLoading();
+  if (text_part_) text_part_->SetText(item && !copied ? item->Text() : WideString());
+  if (copied && shown_copy_ && copied_item_ == item) return;
+  delete shown_copy_.Get();
+  copied_item_.Reset(copied ? item : nullptr);
+  if (!copied) return;
+  ToxObject* copy = item->Clone(nullptr);
+  if (!copy || !copy->IsVisual()) {
+    delete copy;
+    return;
+  }
+  auto* visual = static_cast<ToxVisualObject*>(copy);
+  visual->SetStored(false);
+  visual->SetLocked(true);
+  visual->SetHitTest(false);
+  visual->SetAlign(vaClient);
+  content_part_->AddObject(visual);
+  shown_copy_.Reset(visual);
 }
 
 void ToxComboBox::Realign() {

@@ -1,6 +1,8 @@
 // ToxComboBox: shows its selected item and drops a ToxComboListBox down in a ToxPopup to choose
 // another. The popup closes on a choice, Escape, a click outside or a second press on the box.
-// Items given to the combo box live in its list and stream as the combo box's children.
+// Items given to the combo box live in its list and stream as the combo box's children. The
+// closed box shows a text item's text in its "text" part, and a copy of an item that holds
+// more than its text (an image, say) in its "content" part.
 #pragma once
 
 #include "oxbow/classes/ox_wide_string_list.h"
@@ -68,6 +70,7 @@ class ToxComboBox : public ToxControl {
 
   void AddObject(ToxObject* child) override;
   void GetChildren(const std::function<void(ToxComponent*)>& proc, ToxComponent* root) override;
+  void Loaded() override;
   void ApplyStyle() override;
   void FreeStyle() override;
   void Realign() override;
@@ -79,16 +82,20 @@ class ToxComboBox : public ToxControl {
 
  protected:
   void ParentChanged() override;
-  // Shows the selected item's text in the "text" part.
+  // Shows the selected item: its text in the "text" part, or, for an item with more than its
+  // text and a look with a "content" part, a copy of it there.
   void ShowSelected();
 
  private:
   int drop_down_count_ = 8;
   ToxPlacement placement_ = oxPlacementBottom;
-  ToxPopup* popup_ = nullptr;            // owned; a child of the box's parent
-  ToxComboListBox* list_box_ = nullptr;  // owned; a child of the popup
-  int announced_index_ = -1;             // the index OnChange last told
-  ToxText* text_part_ = nullptr;         // inside the look; dropped in FreeStyle
+  ToxPopup* popup_ = nullptr;                // owned; a child of the box's parent
+  ToxComboListBox* list_box_ = nullptr;      // owned; a child of the popup
+  int announced_index_ = -1;                 // the index OnChange last told
+  ToxText* text_part_ = nullptr;             // inside the look; dropped in FreeStyle
+  ToxVisualObject* content_part_ = nullptr;  // inside the look; dropped in FreeStyle
+  ToxWeakRef<ToxObject> shown_copy_;         // a child of the content part; dies with the look
+  ToxWeakRef<ToxObject> copied_item_;        // the item shown_copy_ copies
 };
 
 // Makes one item per text of Items.

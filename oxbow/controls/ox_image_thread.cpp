@@ -16,6 +16,7 @@ namespace oxbow {
 namespace {
 
 std::atomic<int> pending_requests{0};
+std::atomic<int> decoded_pictures{0};
 
 using Job = std::shared_ptr<ToxImageThread>;
 
@@ -23,17 +24,13 @@ using Job = std::shared_ptr<ToxImageThread>;
 // otherwise start hundreds of threads, each holding a decoded picture.
 class DecodePool {
  public:
-  DecodePool() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
-  }
-  ~DecodePool() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+  DecodePool() { Start(ToxImageThread::DefaultWorkerCount()); }
+  ~DecodePool() { Stop(); }
+
+  // The workers already there finish their current picture and leave first.
+  void SetWorkerCount(int count) {
+    Stop();
+    Start(count);
   }
 
   void Queue(Job job) {
@@ -45,6 +42,24 @@ class DecodePool {
   }
 
  private:
+  void Start(int count) {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = false;
+    }
+    for (int i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+  }
+
   void Work() {
     for (;;) {
       Job job;
@@ -56,7 +71,7 @@ class DecodePool {
         jobs_.pop_front();
       }
       job->Execute();
-      // The only reference moves into the posted call, so the job (and the weak reference to
+      // The only reference moves into the posted call, so the job (and its link to
       // the image in it) is released on the user-interface thread after Complete.
       platform::PostToUiThread([job = std::move(job)] { job->Complete(); });
     }
@@ -82,11 +97,18 @@ ToxImageThread::ToxImageThread(ToxImage* image, std::filesystem::path file, bool
       use_thumbnails_(use_thumbnails),
       fit_width_(std::max(1.0f, image->Width())),
       fit_height_(std::max(1.0f, image->Height())) {
+  static_cast<IoxResourceObject*>(image_)->AddFreeNotify(this);
   ++pending_requests;
 }
 
 ToxImageThread::~ToxImageThread() {
+  if (image_) static_cast<IoxResourceObject*>(image_)->RemoveFreeNotify(this);
   --pending_requests;
+}
+
+void ToxImageThread::FreeNotify(IoxResourceObject*) {
+  image_ = nullptr;
+  image_gone_ = true;
 }
 
 void ToxImageThread::Create(ToxImage* image, const std::filesystem::path& file,
@@ -99,7 +121,22 @@ int ToxImageThread::Pending() {
   return pending_requests.load();
 }
 
+int ToxImageThread::Decoded() {
+  return decoded_pictures.load();
+}
+
+void ToxImageThread::SetWorkerCount(int count) {
+  Pool().SetWorkerCount(std::max(count, 0));
+}
+
+int ToxImageThread::DefaultWorkerCount() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+}
+
 void ToxImageThread::Execute() {
+  // Nobody would see the picture: the item went while the request waited.
+  if (image_gone_) return;
+  ++decoded_pictures;
   if (use_thumbnails_) {
     loaded_ = result_.LoadThumbnailFromFile(file_, fit_width_, fit_height_, true);
   } else {
@@ -109,8 +146,9 @@ void ToxImageThread::Execute() {
 
 void ToxImageThread::Complete() {
   // An undecodable file leaves the image as it is.
-  if (ToxImage* image = image_.Get(); loaded_ && image) image->SetBitmap(result_);
-  image_.Reset();
+  if (loaded_ && image_) image_->SetBitmap(result_);
+  if (image_) static_cast<IoxResourceObject*>(image_)->RemoveFreeNotify(this);
+  image_ = nullptr;
 }
 
 }  // namespace oxbow

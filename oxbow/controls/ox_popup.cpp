@@ -188,8 +188,14 @@ void ToxPopup::OpenInScene() {
   SetVisible(true);
   BringToFront();
   saved_focus_.Reset(Scene() ? Scene()->Focused() : nullptr);
+  if (auto* host = dynamic_cast<ToxCustomScene*>(Scene())) host->AddScenePopup(this);
   SetCanFocused(true);
   SetFocus();
+}
+
+void ToxPopup::CloseScenePopup() {
+  SetModalResult(kModalResultCancel);
+  Close(false);
 }
 
 void ToxPopup::Close(bool by_window) {
@@ -223,9 +229,9 @@ void ToxPopup::Close(bool by_window) {
     } else {
       FreeWindowAndScene(std::move(window_), std::move(popup_scene_));
     }
-  } else if (auto* focus = dynamic_cast<ToxVisualObject*>(saved_focus_.Get());
-             focus && !IsDestroying()) {
-    focus->SetFocus();
+  } else if (!IsDestroying()) {
+    if (auto* host = dynamic_cast<ToxCustomScene*>(Scene())) host->RemoveScenePopup(this);
+    if (auto* focus = dynamic_cast<ToxVisualObject*>(saved_focus_.Get())) focus->SetFocus();
   }
   saved_focus_.Reset();
   state_ = State::Closed;

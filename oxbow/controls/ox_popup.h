@@ -1,7 +1,7 @@
 // ToxPopup: a part of a scene shown above everything else, placed next to a target: in a
 // borderless window of its own (through the popup window service the program installs) or,
-// without one, on top of its own scene. It closes on Escape, on a click outside its window
-// (unless StaysOpen) or when IsOpen is set false; PopupModal waits for a result.
+// without one, on top of its own scene. It closes on Escape, on a press outside it (unless
+// StaysOpen) or when IsOpen is set false; PopupModal waits for a result.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/controls/ox_control.h"
 #include "oxbow/drawing/ox_bounds.h"
+#include "oxbow/scene/ox_scene_popup.h"
 #include "platform/scene_surface.h"
 
 namespace oxbow {
@@ -26,7 +27,7 @@ using ToxPopupWindowService = std::function<std::unique_ptr<platform::IPopupWind
 // Until one is installed, popups open inside their own scene.
 void SetPopupWindowService(ToxPopupWindowService service);
 
-class ToxPopup : public ToxControl {
+class ToxPopup : public ToxControl, public IoxScenePopup {
   OX_CLASS(ToxPopup, ToxControl)
 
   // The modal result a popup closed without a choice ends with.
@@ -73,6 +74,10 @@ class ToxPopup : public ToxControl {
   int PopupModal();
 
   void Notification(ToxComponent* component, ToxOperation operation) override;
+
+  // IoxScenePopup, while open on top of its scene: closes without a choice.
+  void CloseScenePopup() override;
+  bool StaysOpenOnPressOutside() const override { return stays_open_; }
 
  private:
   enum class State { Closed, Opening, Open, Closing };

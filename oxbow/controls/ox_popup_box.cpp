@@ -75,6 +75,7 @@ void ToxPopupBox::RebuildMenu() {
   menu_->DeleteChildren();
   for (int i = 0; i < items_.Count(); ++i) {
     ToxMenuItem* entry = menu_->AddItem(items_.Get(i));
+    entry->SetIsChecked(i == item_index_);
     entry->OnClick = [this, i](ToxObject*) { SetItemIndex(i); };
   }
 }

@@ -358,7 +358,7 @@ void ToxTextBox::ApplyStyle() {
   content_part_ = dynamic_cast<ToxContent*>(FindResource("content"));
   if (content_part_)
     content_part_->OnPaint = [this](ToxObject*, ToxCanvas* canvas, const ToxRect& rect) {
-      if (canvas) PaintText(*canvas, rect);
+      if (canvas) WithPreeditShown([&] { PaintText(*canvas, rect); });
     };
   if (auto* selection = dynamic_cast<ToxBrushObject*>(FindResource("selection")))
     selection_fill_.Assign(*selection->Brush());
@@ -404,7 +404,19 @@ void ToxTextBox::PaintText(ToxCanvas& canvas, const ToxRect& rect) {
       dot.Right += side + 1;
     }
   }
-  if (IsFocused() && sel_length_ != 0) {
+  if (!preedit_.empty()) {
+    // Underlined, just below the line of text.
+    const int start = caret_position_ - preedit_cursor_;
+    const float baseline = std::round((rect.Top + rect.Bottom + font_.Size()) / 2) + 1;
+    const ToxRect line{
+        std::max(GetCoordinatePosition(start), area.Left) - area.Left, baseline,
+        std::min(GetCoordinatePosition(start + static_cast<int>(preedit_.size())), area.Right) -
+            area.Left,
+        baseline + 1};
+    if (line.Right > line.Left) canvas.FillRect(line, 0, 0, AllCorners, opacity);
+  }
+  // An input method composing replaces the selection when it commits.
+  if (IsFocused() && sel_length_ != 0 && preedit_.empty()) {
     canvas.Fill().Assign(selection_fill_);
     const int start = SelectionStart();
     ToxRect s{GetCoordinatePosition(start), area.Top,
@@ -674,12 +686,48 @@ void ToxTextBox::EnterFocus() {
 
 void ToxTextBox::KillFocus() {
   pending_high_surrogate_ = 0;
+  preedit_.clear();
   if (show_caret_) {
     StopCaretBlink();
     HideCaret();
   }
   ToxControl::KillFocus();
   Change();
+}
+
+// Input methods.
+
+void ToxTextBox::SetPreedit(const std::u16string& text, int cursor) {
+  const WideString shown = read_only_ || password_ ? WideString() : text;
+  const int shown_cursor = std::clamp(cursor, 0, static_cast<int>(shown.size()));
+  if (shown == preedit_ && shown_cursor == preedit_cursor_) return;
+  preedit_ = shown;
+  preedit_cursor_ = shown_cursor;
+  WithPreeditShown([this] {
+    UpdateFirstVisibleChar();
+    if (IsFocused() && show_caret_) {
+      PlaceCaret();
+      RestartCaretBlink();
+    }
+  });
+  Repaint();
+}
+
+void ToxTextBox::WithPreeditShown(const std::function<void()>& body) {
+  if (preedit_.empty()) return body();
+  // Put back also when the body throws.
+  struct Restore {
+    ToxTextBox& box;
+    int caret;
+    size_t count;
+    ~Restore() {
+      box.text_.erase(static_cast<size_t>(caret), count);
+      box.caret_position_ = caret;
+    }
+  } restore{*this, caret_position_, preedit_.size()};
+  text_.insert(static_cast<size_t>(caret_position_), preedit_);
+  caret_position_ += preedit_cursor_;
+  body();
 }
 
 // Variants.

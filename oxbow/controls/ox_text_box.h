@@ -4,6 +4,7 @@
 // editing never splits a character outside the Basic Multilingual Plane.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "oxbow/classes/ox_unicode.h"
@@ -12,6 +13,7 @@
 #include "oxbow/drawing/ox_canvas_types.h"
 #include "oxbow/drawing/ox_font.h"
 #include "oxbow/scene/ox_input_types.h"
+#include "oxbow/scene/ox_preedit_target.h"
 
 namespace oxbow {
 
@@ -20,7 +22,7 @@ class ToxFloatAnimation;
 class ToxMenuItem;
 class ToxPopupMenu;
 
-class ToxTextBox : public ToxControl {
+class ToxTextBox : public ToxControl, public IoxPreeditTarget {
   OX_CLASS(ToxTextBox, ToxControl)
 
   explicit ToxTextBox(ToxComponent* owner);
@@ -108,6 +110,10 @@ class ToxTextBox : public ToxControl {
   void ContextMenu(ToxPoint screen_point) override;
   void EnterFocus() override;
   void KillFocus() override;
+  // Shows an input method's uncommitted text at the caret, underlined; Text stays as it is
+  // until the input method commits (ignored while ReadOnly or Password).
+  void SetPreedit(const std::u16string& text, int cursor) override;
+  const WideString& Preedit() const { return preedit_; }
 
  protected:
   void SetNeedChange(bool value) { need_change_ = value; }
@@ -128,6 +134,9 @@ class ToxTextBox : public ToxControl {
   void RestartCaretBlink();
   void StopCaretBlink();
   void PaintText(ToxCanvas& canvas, const ToxRect& rect);
+  // Runs Body with the pre-edit put into Text at the caret and the caret at the pre-edit's
+  // cursor, then takes both back: measuring, scrolling, painting and the caret see it.
+  void WithPreeditShown(const std::function<void()>& body);
   void SelectWordAt(int position);
   // Typed units: a high surrogate waits for its low half.
   void TypeUnit(char16_t unit);
@@ -157,6 +166,8 @@ class ToxTextBox : public ToxControl {
   WideString filter_char_;
   bool show_caret_ = true;
   char16_t pending_high_surrogate_ = 0;
+  WideString preedit_;                         // shown at the caret, not part of Text
+  int preedit_cursor_ = 0;                     // into preedit_
   ToxContent* content_part_ = nullptr;         // inside the look; dropped in FreeStyle
   ToxWeakRef<ToxFloatAnimation> caret_blink_;  // a child of the caret
 };

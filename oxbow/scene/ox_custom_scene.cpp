@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "oxbow/classes/ox_class_builder.h"
+#include "oxbow/scene/ox_caret.h"
+#include "oxbow/scene/ox_scene_popup.h"
 #include "oxbow/scene/ox_visual_object.h"
 
 namespace oxbow {
@@ -88,6 +90,26 @@ void ToxCustomScene::Notification(ToxComponent* component, ToxOperation operatio
     if (Holds(*ref, component)) ref->Reset();
 }
 
+// Popups on top of the scene.
+
+void ToxCustomScene::AddScenePopup(ToxVisualObject* popup) {
+  RemoveScenePopup(popup);
+  if (popup && dynamic_cast<IoxScenePopup*>(popup)) scene_popups_.emplace_back(popup);
+}
+
+void ToxCustomScene::RemoveScenePopup(ToxVisualObject* popup) {
+  std::erase_if(scene_popups_, [popup](const ToxWeakRef<ToxObject>& ref) { return ref == popup; });
+}
+
+ToxVisualObject* ToxCustomScene::TopScenePopup() {
+  while (!scene_popups_.empty()) {
+    auto* popup = static_cast<ToxVisualObject*>(scene_popups_.back().Get());
+    if (popup && popup->Scene() == this && popup->Visible()) return popup;
+    scene_popups_.pop_back();
+  }
+  return nullptr;
+}
+
 // Painting.
 
 void ToxCustomScene::AddUpdateRect(const ToxRect& rect) {
@@ -144,6 +166,14 @@ void ToxCustomScene::ShowCursor(int cursor) {
   if (cursor == cursor_) return;
   cursor_ = cursor;
   if (surface_) surface_->SetCursorShape(cursor);
+}
+
+bool ToxCustomScene::SurfaceCaretRect(platform::SurfaceRect& rect) {
+  ToxVisualObject* focused = Focused();
+  ToxCaret* caret = focused ? focused->Caret() : nullptr;
+  if (!caret || !caret->Visible()) return false;
+  rect = ToSurfaceRect(caret->AbsoluteRect());
+  return true;
 }
 
 // Hints.

@@ -58,6 +58,12 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   void CloseForm();
   std::function<void()> OnCloseForm;
 
+  // A popup (an IoxScenePopup) opened on top of this scene; the newest open one takes dialog
+  // keys and presses outside it. Popups leave with RemoveScenePopup, by dying, or by being
+  // hidden or moved to another scene.
+  void AddScenePopup(ToxVisualObject* popup);
+  void RemoveScenePopup(ToxVisualObject* popup);
+
   // The object under the pointer, as the last move found it.
   ToxVisualObject* Hovered() const;
   // The topmost hit-testable object at a scene point, through the roots from last to first.
@@ -93,6 +99,10 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   // Objects hear key-ups only of typed characters (SurfaceText).
   void SurfaceKeyUp(uint16_t key, unsigned flags) override {}
   void SurfaceText(const std::u16string& text, unsigned flags) override;
+  // Goes to the focused object when it shows pre-edits (IoxPreeditTarget).
+  void SurfacePreedit(const std::u16string& text, int cursor) override;
+  // The focused object's caret while it shows.
+  bool SurfaceCaretRect(platform::SurfaceRect& rect) override;
   // The focused object keeps the focus while the window is inactive.
   void SurfaceFocusChanged(bool focused) override {}
   std::u16string SurfaceHint(float x, float y, platform::SurfaceRect& area) override;
@@ -107,6 +117,8 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
  private:
   // The first root when it is visual.
   ToxVisualObject* VisualRoot() const;
+  // The newest popup still open on top of this scene, or null; forgets those that left.
+  ToxVisualObject* TopScenePopup();
   // The old hovered object gets MouseLeave, then Object MouseEnter.
   void SetHovered(ToxVisualObject* object);
   void ShowCursor(int cursor);
@@ -135,6 +147,7 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   ToxWeakRef<ToxObject> drag_source_;
   ToxWeakRef<ToxObject> hovered_;
   ToxWeakRef<ToxObject> active_control_;
+  std::vector<ToxWeakRef<ToxObject>> scene_popups_;  // visual objects, oldest first
 };
 
 }  // namespace oxbow

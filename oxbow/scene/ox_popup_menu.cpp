@@ -17,14 +17,17 @@ void SetMenuService(ToxMenuService service) {
 }
 
 const ToxClassInfo& ToxMenuItem::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxMenuItem>()
-                               .Creatable()
-                               .Wide("Caption", &ToxMenuItem::Caption, &ToxMenuItem::SetCaption)
-                               .Default(WideString())
-                               .Boolean("Enabled", &ToxMenuItem::Enabled, &ToxMenuItem::SetEnabled)
-                               .Default(true)
-                               .Event("OnClick", &ToxMenuItem::OnClick)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<ToxMenuItem>()
+          .Creatable()
+          .Wide("Caption", &ToxMenuItem::Caption, &ToxMenuItem::SetCaption)
+          .Default(WideString())
+          .Boolean("Enabled", &ToxMenuItem::Enabled, &ToxMenuItem::SetEnabled)
+          .Default(true)
+          .Boolean("IsChecked", &ToxMenuItem::IsChecked, &ToxMenuItem::SetIsChecked)
+          .Default(false)
+          .Event("OnClick", &ToxMenuItem::OnClick)
+          .Build();
   return *info;
 }
 
@@ -48,7 +51,7 @@ void ToxPopupMenu::Popup(int x, int y) {
   std::vector<ToxWeakRef<ToxMenuItem>> items;
   for (ToxObject* child : ChildList()) {
     if (auto* item = dynamic_cast<ToxMenuItem*>(child)) {
-      entries.push_back({item->Caption(), item->Enabled()});
+      entries.push_back({item->Caption(), item->Enabled(), item->IsChecked()});
       items.emplace_back(item);
     }
   }

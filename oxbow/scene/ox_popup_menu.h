@@ -28,6 +28,9 @@ class ToxMenuItem : public ToxObject {
   void SetCaption(const WideString& value) { caption_ = value; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value) { enabled_ = value; }
+  // Shown with a check mark.
+  bool IsChecked() const { return is_checked_; }
+  void SetIsChecked(bool value) { is_checked_ = value; }
   // Fires OnClick.
   void Click() { OnClick(this); }
 
@@ -36,6 +39,7 @@ class ToxMenuItem : public ToxObject {
  private:
   WideString caption_;
   bool enabled_ = true;
+  bool is_checked_ = false;
 };
 
 // The items are the menu's ToxMenuItem children, in order. A menu stays with its owner outside

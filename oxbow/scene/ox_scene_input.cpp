@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_preedit_target.h"
+#include "oxbow/scene/ox_scene_popup.h"
 #include "oxbow/scene/ox_size_grip.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -110,6 +112,13 @@ bool IsTabStop(ToxVisualObject& object) {
   return true;
 }
 
+// Whether Hit lies in Popup's tree or P (scene coordinates) on the popup itself.
+bool InsidePopup(ToxVisualObject& popup, const ToxObject* hit, ToxPoint p) {
+  for (const ToxObject* o = hit; o; o = o->Parent())
+    if (o == &popup) return true;
+  return popup.PointInObject(p.X, p.Y);
+}
+
 // Files and their first path, as far as they are usable.
 ToxDragObject DragObjectOf(const platform::DragFiles& drop) {
   ToxDragObject data;
@@ -171,6 +180,12 @@ void ToxCustomScene::SurfaceMouseDown(PointerButton button, unsigned flags, floa
   if (surface_) surface_->TakeFocus();
   pointer_ = {x, y};
   ToxVisualObject* hit = ObjectByPoint(x, y);
+  // A press outside a popup on top of the scene only closes it, as outside a popup window.
+  if (ToxVisualObject* popup = TopScenePopup()) {
+    auto* closing = dynamic_cast<IoxScenePopup*>(popup);
+    if (!closing->StaysOpenOnPressOutside() && !InsidePopup(*popup, hit, pointer_))
+      return closing->CloseScenePopup();
+  }
   if (!hit) return BeginWindowMove();
   if (dynamic_cast<IoxSizeGrip*>(hit)) return BeginWindowResize();
   const ToxWeakRef<ToxVisualObject> target(hit);
@@ -272,9 +287,20 @@ void ToxCustomScene::SurfaceText(const std::u16string& text, unsigned flags) {
   for (const char16_t c : text) TypeChar(TypedChar(c), flags);
 }
 
+void ToxCustomScene::SurfacePreedit(const std::u16string& text, int cursor) {
+  if (auto* target = dynamic_cast<IoxPreeditTarget*>(Focused())) target->SetPreedit(text, cursor);
+}
+
 void ToxCustomScene::RouteKey(uint16_t key, ToxShiftState shift) {
+  // A popup on top of the scene takes dialog keys as the root of its own window would.
+  ToxVisualObject* top = TopScenePopup();
+  const ToxWeakRef<ToxVisualObject> popup(top);
   if (IsDialogKey(key))
-    if (ToxVisualObject* root = VisualRoot()) root->DialogKey(key, shift);
+    if (ToxVisualObject* first = top ? top : VisualRoot()) first->DialogKey(key, shift);
+  if (key == platform::kKeyEscape && top) {
+    if (popup) dynamic_cast<IoxScenePopup*>(popup.Get())->CloseScenePopup();
+    return;
+  }
   if (key == platform::kKeyEscape) {
     if (const auto on_modal_result = OnModalResult) on_modal_result(kModalResultCancel);
     return;

@@ -419,12 +419,17 @@ def memo(pal, name):
         scroll_bar_part(pal, "hscrollbar", False, visible=False)])
 
 
-def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path"):
+def popup_box(pal, name, caption="popupbox", w=100, h=22, arrow_part="path", extra=()):
     arrow = path(arrow_part, CHEVRON_DOWN, None, pal["glyph"], 1.5, align="vaRight", w=8,
                  padding=(0, (h - 4) / 2, 8, (h - 4) / 2))
-    return button(pal, name, caption, w, h, extra=[arrow],
+    return button(pal, name, caption, w, h, extra=[arrow] + list(extra),
                   text_props=dict(padding=(6, 2, 18, 2), halign="oxTextAlignNear",
                                   props=[("WordWrap", "False")]))
+
+
+def combo_box(pal, name):
+    """A popup box whose "content" shows a chosen item that is more than a text."""
+    return popup_box(pal, name, "combobox", extra=[content((6, 2, 20, 2))])
 
 
 def label(pal, name, w=120, h=15, caption="label", halign="oxTextAlignNear", bg=None):
@@ -642,9 +647,11 @@ def image_list_item(pal, name):
              shape_props(pal["select"], pal["accent"], 4) + [("Opacity", 0)],
              toggle_anims("IsSelected", "Opacity", 0, 1, "float")),
         part("ToxImage", "image", "vaClient", padding=(8, 8, 8, 4)),
-        part("ToxRectangle", "textborder", "vaBottom", shape_props("#40000000", None, 3), h=20,
+        # A long file name stays on its line, cut at the border's edges.
+        part("ToxRectangle", "textborder", "vaBottom",
+             shape_props("#40000000", None, 3) + [("ClipChildren", "True")], h=20,
              padding=(4, 0, 4, 4), children=[text(pal, "picture.png", padding=(2, 0, 2, 0),
-                                                   size=10)])])
+                                                   size=10, props=[("WordWrap", "False")])])])
 
 
 def drop_target(pal, name, caption="drop here"):
@@ -769,7 +776,7 @@ GROUPS = [
         check_box(p, "radiobuttonstyle", "radiobutton", radio=True),
         progress_bar(p, "progressbarstyle"), size_grip(p, "sizegripstyle"),
         list_box(p, "combolistboxstyle", 150, 120, True),
-        popup_box(p, "comboboxstyle", "combobox"), close_button(p, "CloseButtonStyle"),
+        combo_box(p, "comboboxstyle"), close_button(p, "CloseButtonStyle"),
         expander_button(p, "expanderbuttonstyle"), list_box(p, "treeviewstyle"),
         list_item(p, "treeviewitemstyle", expander=True),
         expander_button(p, "treeviewexpanderbuttonstyle", 14, 5),
@@ -798,7 +805,7 @@ GROUPS = [
         Obj("ToxBrushObject", [("ResourceName", q("grad"))] +
             gradient("#FF4DA8FF", "#FF1E5FA8", "Brush")),
         thumb(p, "hudhthumbstyle", 40, 16, 4), thumb(p, "hudvthumbstyle", 16, 40, 4),
-        popup_box(p, "hudcomboboxstyle", "combobox"),
+        combo_box(p, "hudcomboboxstyle"),
         list_box(p, "hudcombolistboxstyle", 150, 120, True),
         track(p, "hudtrackstyle", False, 16, 120, 24, 4), tab_control(p, "hudtabcontrolstyle"),
         tab_item(p, "hudtabitemstyle"), bar(p, "hudstatusbarstyle", 22, True, True),

@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "canvas_pixels.h"
 #include "control_input_scene.h"
 #include "oxbow/classes/ox_object_reader.h"
 #include "oxbow/classes/ox_object_writer.h"
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/controls/ox_button.h"
 #include "oxbow/controls/ox_combo_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_text.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "platform/popup_window.h"
@@ -92,6 +95,41 @@ TEST_F(ComboBox, AChoiceInThePopupOfTheSceneSelectsAndCloses) {
   EXPECT_EQ(combo.GetData(), "item 2");
   ASSERT_EQ(senders_.size(), 1u);
   EXPECT_EQ(senders_[0], &combo);
+}
+
+// An item that holds a red square besides its text shows whole in the closed box; a text item
+// shows its text.
+TEST_F(ComboBox, TheClosedBoxShowsAChosenItemThatIsMoreThanItsText) {
+  ToxComboBox& combo = Combo(2);
+  auto* item = new ToxListBoxItem(nullptr);
+  item->SetText(u"red");
+  auto* square = new ToxRectangle(nullptr);
+  square->Fill().SetColor(kRed);
+  square->Stroke().SetStyle(oxBrushNone);
+  square->SetAlign(vaClient);
+  square->SetParent(item);
+  item->SetParent(&combo);
+  auto* text = dynamic_cast<ToxText*>(combo.FindResource("text"));
+  auto* content = dynamic_cast<ToxVisualObject*>(combo.FindResource("content"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(content, nullptr);
+  const auto middle = [&] {
+    scene_.DrawAll();
+    for (int frame = 0; frame < 5 && scene_.Draw() > 0; ++frame) {
+    }
+    const ToxPoint p = content->LocalToAbsolute({content->Width() / 2, content->Height() / 2});
+    return PixelAt(scene_.Bitmap(), static_cast<int>(p.X), static_cast<int>(p.Y));
+  };
+
+  combo.SetItemIndex(2);
+  EXPECT_EQ(text->Text(), u"");
+  EXPECT_EQ(middle(), kRedPixel);
+  EXPECT_EQ(combo.ListBox()->Count(), 3);  // the copy shown is none of the list's items
+
+  combo.SetItemIndex(0);
+  EXPECT_EQ(text->Text(), u"item 0");
+  EXPECT_NE(middle(), kRedPixel);
+  EXPECT_TRUE(content->ChildList().empty());
 }
 
 // Keys and the wheel on the closed box, from item 1 of four.
@@ -268,6 +306,62 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseWays,
                            }
                          });
 
+// Without popup windows, Escape and a press outside close the list on top of the scene as
+// they close a popup window: without a change, and neither reaches the form. A cancel button
+// stands where the press goes.
+class InSceneCloseWays : public ComboBox, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(InSceneCloseWays, CloseTheListWithoutAChangeAndGoNoFurther) {
+  ToxComboBox& combo = Combo(4);
+  combo.SetItemIndex(0);
+  senders_.clear();
+  auto& cancel = Add<ToxButton>({200, 200, 280, 223});
+  cancel.SetCancel(true);
+  int cancel_clicks = 0, modal_results = 0;
+  cancel.OnClick = [&](ToxObject*) { ++cancel_clicks; };
+  scene_.OnModalResult = [&](int) { ++modal_results; };
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  ASSERT_EQ(combo.Popup()->PopupScene(), nullptr);  // on top of the scene
+
+  if (GetParam() == CloseWay::kEscape) {
+    Key(platform::kKeyEscape);
+  } else {
+    Click({240, 210});
+  }
+  EXPECT_FALSE(combo.IsDroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  EXPECT_TRUE(senders_.empty());
+  EXPECT_EQ(cancel_clicks, 0);
+  EXPECT_EQ(modal_results, 0);
+  EXPECT_EQ(scene_.Focused(), &combo);
+
+  // Closed, the scene is the form's again.
+  Click({240, 210});
+  EXPECT_EQ(cancel_clicks, 1);
+  Key(platform::kKeyEscape);
+  EXPECT_EQ(cancel_clicks, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, InSceneCloseWays,
+                         ::testing::Values(CloseWay::kEscape, CloseWay::kClickOutside),
+                         [](const auto& info) {
+                           return std::string(info.param == CloseWay::kEscape ? "Escape"
+                                                                              : "ClickOutside");
+                         });
+
+TEST_F(ComboBox, APressInsideTheListOnTopOfTheSceneKeepsItOpen) {
+  ToxComboBox& combo = Combo(4);
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  const ToxPoint p = ItemAt(combo, 1);
+  Press(p);
+  EXPECT_TRUE(combo.IsDroppedDown());
+  Release(p);
+  EXPECT_FALSE(combo.IsDroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 1);
+}
+
 TEST_F(ComboWindowed, AComboBoxThatDiesOpenTakesItsPopupAlong) {
   ToxComboBox* combo = &Combo(3);
   combo->DropDown();
@@ -350,16 +444,22 @@ TEST_F(PopupBox, AClickOffersTheItemsCentredOnTheBoxAndTakesTheChoice) {
   box_->SetItemIndex(0);
   changes_ = 0;
   std::vector<std::u16string> offered;
+  std::vector<bool> checked;
   ToxPoint shown_at{};
   int answer = 2;
   SetMenuService([&](const std::vector<platform::MenuEntry>& entries, int x, int y) {
     offered.clear();
-    for (const auto& entry : entries) offered.push_back(entry.caption);
+    checked.clear();
+    for (const auto& entry : entries) {
+      offered.push_back(entry.caption);
+      checked.push_back(entry.checked);
+    }
     shown_at = {static_cast<float>(x), static_cast<float>(y)};
     return answer;
   });
   Click({50, 50});
   EXPECT_EQ(offered, (std::vector<std::u16string>{u"small", u"medium", u"large"}));
+  EXPECT_EQ(checked, (std::vector<bool>{true, false, false}));  // the current one
   // Three 20-unit rows around the middle of a 21 high box: 19 above its top.
   const ToxPoint expected = scene_.LocalToScreen({20, 40 - 19});
   EXPECT_FLOAT_EQ(shown_at.X, expected.X);
@@ -370,6 +470,7 @@ TEST_F(PopupBox, AClickOffersTheItemsCentredOnTheBoxAndTakesTheChoice) {
 
   answer = -1;  // dismissed: Escape or a click outside the menu
   Click({50, 50});
+  EXPECT_EQ(checked, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(box_->ItemIndex(), 2);
   EXPECT_EQ(changes_, 1);
 }

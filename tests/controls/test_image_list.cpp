@@ -75,6 +75,31 @@ TEST_F(ImageListTest, AnItemRemovedWhileLoadingIsSkippedAndTheRestGetTheirThumbn
   }
 }
 
+// With the workers held, every request waits in the queue; those whose item goes meanwhile are
+// never decoded once a single worker starts on the queue.
+TEST_F(ImageListTest, QueuedRequestsOfRemovedItemsAreNeverDecoded) {
+  ASSERT_TRUE(folder_.isValid());
+  struct DefaultWorkers {
+    ~DefaultWorkers() { ToxImageThread::SetWorkerCount(ToxImageThread::DefaultWorkerCount()); }
+  } restore;
+  auto& list = Add<ToxImageListBox>({0, 0, 400, 300});
+  list.SetColumns(10);
+  list.SetItemHeight(40);
+  constexpr int kFiles = 40;
+  for (int i = 0; i < kFiles; ++i) list.AddFile(WritePicture(i));
+  ASSERT_TRUE(WaitForThumbnails());  // nobody else's requests
+
+  ToxImageThread::SetWorkerCount(0);
+  scene_.DrawAll();
+  ASSERT_EQ(ToxImageThread::Pending(), kFiles);
+  const int decoded = ToxImageThread::Decoded();
+  for (int i = kFiles - 1; i > 0; --i) delete list.ItemByIndex(i);
+  ToxImageThread::SetWorkerCount(1);
+  ASSERT_TRUE(WaitForThumbnails());
+  EXPECT_EQ(ToxImageThread::Decoded() - decoded, 1);
+  EXPECT_NEAR(MiddleRed(*list.ItemImage(0)), RedOf(0), 10);
+}
+
 TEST_F(ImageListTest, WithoutThumbnailsTheWholePictureArrives) {
   auto& list = Add<ToxImageListBox>({0, 0, 200, 200});
   list.SetUseThumbnails(false);

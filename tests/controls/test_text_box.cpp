@@ -508,6 +508,45 @@ TEST_F(TextBoxPainting, HighlightsTheSelectionOnlyWhileFocused) {
   EXPECT_LT(PixelDistance(PixelOverTheText(2), plain), 8);
 }
 
+// An input method's pre-edit shows at the caret, underlined, and only its commit changes Text.
+TEST_F(TextBoxPainting, APreeditShowsAtTheCaretUnderlinedUntilItIsCommitted) {
+  auto& typed = Add<ToxTextBox>({20, 60, 220, 82});  // what the box shows while composing
+  typed.SetText(u"axyzb");
+  box_.SetText(u"ab");
+  FocusAt(box_, 1);
+  auto* content = dynamic_cast<ToxVisualObject*>(box_.FindResource("content"));
+  ASSERT_NE(content, nullptr);
+  // Below the text, under the pre-edit's "x" (which reaches below the line in no font).
+  const ToxPoint under = content->LocalToAbsolute(
+      {(typed.GetCoordinatePosition(1) + typed.GetCoordinatePosition(2)) / 2 -
+           content->Position().X(),
+       std::round((content->Height() + box_.Font().Size()) / 2) + 1});
+  const auto underlined = [&] {
+    scene_.Draw();
+    const uint32_t pixel =
+        PixelAt(scene_.Bitmap(), static_cast<int>(under.X), static_cast<int>(under.Y));
+    return Channel(pixel, 0) > 200 && Channel(pixel, 1) > 200 && Channel(pixel, 2) > 200;
+  };
+  EXPECT_FALSE(underlined());
+
+  scene_.SurfacePreedit(u"xyz", 2);
+  EXPECT_EQ(box_.Text(), u"ab");
+  EXPECT_EQ(box_.CaretPosition(), 1);
+  EXPECT_FLOAT_EQ(box_.Caret()->Position().X(), std::round(typed.GetCoordinatePosition(3) - 1));
+  EXPECT_TRUE(underlined());
+
+  scene_.SurfacePreedit(u"", 0);  // the input method commits
+  Type(u"xyz");
+  EXPECT_EQ(box_.Text(), u"axyzb");
+  EXPECT_EQ(box_.CaretPosition(), 4);
+  EXPECT_FLOAT_EQ(box_.Caret()->Position().X(), std::round(typed.GetCoordinatePosition(4) - 1));
+  EXPECT_FALSE(underlined());
+
+  box_.SetReadOnly(true);  // nothing to compose into
+  scene_.SurfacePreedit(u"q", 1);
+  EXPECT_EQ(box_.Preedit(), u"");
+}
+
 // The caret -------------------------------------------------------------------------------------
 
 TEST_F(TextBoxTest, TheCaretShowsAtTheCaretPositionWhileFocused) {

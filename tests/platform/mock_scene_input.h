@@ -28,6 +28,8 @@ class MockSceneInput : public ISceneInput {
   MOCK_METHOD(void, SurfaceKeyDown, (uint16_t, unsigned), (override));
   MOCK_METHOD(void, SurfaceKeyUp, (uint16_t, unsigned), (override));
   MOCK_METHOD(void, SurfaceText, (const std::u16string&, unsigned), (override));
+  MOCK_METHOD(void, SurfacePreedit, (const std::u16string&, int), (override));
+  MOCK_METHOD(bool, SurfaceCaretRect, (SurfaceRect&), (override));
   MOCK_METHOD(void, SurfaceFocusChanged, (bool), (override));
   MOCK_METHOD(std::u16string, SurfaceHint, (float, float, SurfaceRect&), (override));
   MOCK_METHOD(void, SurfaceDragMove, (const platform::DragFiles&, float, float), (override));

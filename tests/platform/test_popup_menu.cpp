@@ -31,17 +31,19 @@ class PopupMenuTest : public ::testing::Test {
 
   OffscreenApplication app_;
   const std::vector<MenuEntry> entries_ = {
-      {u"Cut", true}, {u"Copy", false}, {u"Paste \u00e9", true}};
+      {u"Cut", true}, {u"Copy", false}, {u"Paste \u00e9", true, true}};
 };
 
 TEST_F(PopupMenuTest, ShowsTheEntriesAtThePointAndAnswersTheChosenIndex) {
   QStringList captions;
   std::vector<bool> enabled;
+  std::vector<bool> checked;
   QPoint at;
   WhenOpen([&](QMenu& menu) {
     for (QAction* action : menu.actions()) {
       captions << action->text();
       enabled.push_back(action->isEnabled());
+      checked.push_back(action->isCheckable() && action->isChecked());
     }
     at = menu.pos();
     Press(menu, Qt::Key_Down);  // Cut
@@ -51,6 +53,7 @@ TEST_F(PopupMenuTest, ShowsTheEntriesAtThePointAndAnswersTheChosenIndex) {
   EXPECT_EQ(ExecPopupMenu(entries_, 40, 30), 2);
   EXPECT_EQ(captions, (QStringList{"Cut", "Copy", QString::fromUtf8("Paste \u00e9")}));
   EXPECT_EQ(enabled, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(checked, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(at, QPoint(40, 30));
 }
 

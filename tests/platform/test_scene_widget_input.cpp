@@ -290,6 +290,29 @@ TEST_F(SceneWidgetInputTest, InputMethodsDeliverTheirCommittedText) {
   EXPECT_TRUE(widget_.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+TEST_F(SceneWidgetInputTest, InputMethodsShowWhatTheyComposeUntilTheyCommit) {
+  InSequence in_order;
+  EXPECT_CALL(input_, SurfacePreedit(std::u16string(u"\u306b\u307b"), 1));
+  EXPECT_CALL(input_, SurfacePreedit(std::u16string(), 0));
+  EXPECT_CALL(input_, SurfaceText(std::u16string(u"\u65e5\u672c"), 0u));
+  EXPECT_CALL(input_, SurfacePreedit(std::u16string(u"\u3054"), 1));  // the next one begins
+  QInputMethodEvent composing(QString::fromUtf8("\u306b\u307b"),
+                              {{QInputMethodEvent::Cursor, 1, 1, QVariant()}});
+  Send(std::move(composing));
+  QInputMethodEvent committed(QString::fromUtf8("\u3054"), {});
+  committed.setCommitString(QString::fromUtf8("\u65e5\u672c"));
+  Send(std::move(committed));
+}
+
+TEST_F(SceneWidgetInputTest, InputMethodsFindTheCaret) {
+  EXPECT_CALL(input_, SurfaceCaretRect(_))
+      .WillOnce(DoAll(SetArgReferee<0>(SurfaceRect{10, 20, 12, 35}), Return(true)))
+      .WillOnce(Return(false));
+  EXPECT_EQ(widget_.inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect(10, 20, 2, 15));
+  EXPECT_EQ(widget_.inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect());
+  EXPECT_TRUE(widget_.inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
 // ---- Focus, size, hints ----
 
 TEST_F(SceneWidgetInputTest, FocusChangesAreHeard) {

@@ -103,6 +103,27 @@ TEST_F(SceneRender, BinaryFormRendersTheSamePixels) {
   EXPECT_EQ(0, std::memcmp(from_text.bitmap->Bits(), from_binary.bitmap->Bits(), 200 * 150 * 4));
 }
 
+// Pictures go into the image list box of the given name and show with their thumbnails.
+TEST_F(SceneRender, PicturesShowInTheirImageListWithTheirThumbnails) {
+  const std::string scene =
+      "object Root: ToxLayout\n  Width = 120\n  Height = 100\n"
+      "  object Pictures: ToxImageListBox\n    Width = 120\n    Height = 100\n  end\nend\n";
+  const std::u16string picture =
+      (std::filesystem::path(OX_FORMS_DIR).parent_path() / "sample-picture.png").u16string();
+  const ToxSceneRenderResult empty = RenderSceneStream(Bytes(scene));
+  const ToxSceneRenderResult shown = RenderSceneStream(Bytes(scene), 0, 0, {{"Pictures", picture}});
+  ASSERT_TRUE(empty.bitmap && shown.bitmap) << shown.error;
+  int changed = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 120; ++x)
+      if (PixelAt(*empty.bitmap, x, y) != PixelAt(*shown.bitmap, x, y)) ++changed;
+  EXPECT_GT(changed, 120 * 100 / 3) << "the thumbnail fills most of its item";
+
+  const ToxSceneRenderResult wrong = RenderSceneStream(Bytes(scene), 0, 0, {{"Root", picture}});
+  EXPECT_FALSE(wrong.bitmap);
+  EXPECT_EQ(wrong.error, "no image list box is named Root");
+}
+
 struct BadScene {
   const char* name;
   const char* stream;
