@@ -12,6 +12,10 @@ int ExecPopupMenu(const std::vector<MenuEntry>& entries, int screen_x, int scree
   if (entries.empty() || !app || QThread::currentThread() != app->thread()) return -1;
   QMenu menu;
   for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].caption == u"-") {
+      menu.addSeparator();
+      continue;
+    }
     QAction* action = menu.addAction(QString::fromStdU16String(entries[i].caption));
     action->setEnabled(entries[i].enabled);
     action->setCheckable(entries[i].checked);

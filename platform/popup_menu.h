@@ -13,9 +13,10 @@ struct MenuEntry {
   bool checked = false;
 };
 
-// Shows Entries at the screen point and waits for the choice: the index of the chosen entry,
-// or -1 when the menu was dismissed. Runs an event loop meanwhile. Answers -1 at once without
-// entries, without a widget application, or off the application's thread.
+// Shows Entries at the screen point (an entry captioned "-" is a separator line) and waits for the
+// choice: the index of the chosen entry, or -1 when the menu was dismissed. Runs an event loop
+// meanwhile. Answers -1 at once without entries, without a widget application, or off the
+// application's thread.
 int ExecPopupMenu(const std::vector<MenuEntry>& entries, int screen_x, int screen_y);
 
 }  // namespace oxbow::platform
