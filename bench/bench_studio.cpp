@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_image_thread.h"
+#include "oxbow/controls/ox_text_box.h"
 #include "oxbow/objects/ox_selection.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "platform/timers.h"
@@ -196,6 +198,50 @@ void BM_CropMoveToRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CropMoveToRepaint)->Unit(benchmark::kMillisecond);
+
+// Thirty 12-megapixel photos (links of one) as the batch panel exports them, and as the
+// command-line tool does for the same pictures, into fresh folders; the ratio is what counts.
+std::vector<WideString> ThirtyPhotos() {
+  std::vector<WideString> all = TwelveMegapixelPictures();
+  all.resize(30);
+  return all;
+}
+
+void BM_BatchExportThirtyPhotos(benchmark::State& state) {
+  QtStartSeconds();
+  const std::vector<WideString> photos = ThirtyPhotos();
+  auto form = std::make_unique<Tglyphsmithform>(nullptr);
+  form->Scene()->SurfaceResized(form->ClientWidth(), form->ClientHeight());
+  form->AddPictureFiles(photos);
+  DrawAll(*form->Scene());
+  const fs::path out =
+      fs::temp_directory_path() / ("bench_studio_batch_" + std::to_string(getpid()));
+  auto& folder = dynamic_cast<ToxTextBox&>(*form->FindComponent("textDestFolder"));
+  folder.SetText(Utf8ToUtf16(out.string()));
+  for (auto _ : state) {
+    fs::remove_all(out);
+    form->btnStartClick(nullptr);
+    platform::RunModalLoop([&] { return !form->BatchRunning(); });
+  }
+  fs::remove_all(out);
+  fs::remove_all(fs::path(photos.front()).parent_path());
+}
+BENCHMARK(BM_BatchExportThirtyPhotos)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+void BM_CliExportThirtyPhotos(benchmark::State& state) {
+  const std::vector<WideString> photos = ThirtyPhotos();
+  const fs::path out = fs::temp_directory_path() / ("bench_studio_cli_" + std::to_string(getpid()));
+  std::string command = std::string(GLYPHSMITH_CLI) + " -q";
+  for (const WideString& photo : photos) command += " '" + Utf16ToUtf8(photo) + "'";
+  command += " -o '" + out.string() + "/'";
+  for (auto _ : state) {
+    fs::remove_all(out);
+    if (std::system(command.c_str()) != 0) state.SkipWithError("glyphsmith-cli failed");
+  }
+  fs::remove_all(out);
+  fs::remove_all(fs::path(photos.front()).parent_path());
+}
+BENCHMARK(BM_CliExportThirtyPhotos)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
