@@ -38,11 +38,17 @@ class StudioFormScene : public ::testing::Test {
       static int argc = 1;
       static char name[] = "tests_studio";
       static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);  // lives as long as the test program
+      app_ = new QApplication(argc, argv);
     }
     InstallBackend();
     InitializeControls();
     SetAnimationClock([] { return StudioClock(); });
+  }
+  // The application goes with the suite, so its font caches are freed before the leak check.
+  static void TearDownTestSuite() {
+    SetAnimationClock(nullptr);
+    delete app_;
+    app_ = nullptr;
   }
 
   StudioFormScene() {
@@ -135,6 +141,7 @@ class StudioFormScene : public ::testing::Test {
     Draw();
   }
 
+  static inline QApplication* app_ = nullptr;
   std::filesystem::path folder_;
   std::vector<std::string> chosen_files_;
   std::string offered_patterns_;
