@@ -29,14 +29,28 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus -
 xdotool key --window "$window" ctrl+s
 dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Save As' | head -1)
 [ -n "$dialog" ] || fail "Ctrl+S showed no save dialog"
+# A dialog is mapped before it takes the keyboard; keys typed earlier go to the main window.
+xdotool windowfocus --sync "$dialog" >/dev/null 2>&1
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the save dialog never took the keyboard"
 # The proposed name is selected in the name field, so typing replaces it.
 xdotool type --delay 10 "$work/exported.icns"
 xdotool key Return
-for _ in $(seq 100); do
+for _ in $(seq 300); do
+  xdotool search --onlyvisible --name '^Save As' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Save As' >/dev/null 2>&1 && fail "the save dialog stayed open after Return"
+# A sanitizer build on a busy machine takes a while to render and write every size.
+for _ in $(seq 400); do
   [ -s "$work/exported.icns" ] && break
   sleep 0.1
 done
-[ "$(head -c 4 "$work/exported.icns" 2>/dev/null)" = icns ] || fail "no icns file was exported"
+[ "$(head -c 4 "$work/exported.icns" 2>/dev/null)" = icns ] ||
+  fail "no icns file was exported (the folder holds: $(ls -A "$work" | tr '\n' ' '))"
 
 # Without a window manager nobody gives the focus back after the dialog.
 xdotool windowfocus --sync "$window" >/dev/null 2>&1
