@@ -38,11 +38,13 @@ void Tglyphsmithform::DropReducedPicture() {
 
 void Tglyphsmithform::RefreshPreviews() {
   // A crop far larger than the master is drawn from a copy of the picture reduced by a power of
-  // two that keeps at least twice the master's pixels across the crop: a refresh then averages
-  // about a megapixel, however large the photo, and looks the same.
+  // two that keeps at least the master's pixels across the crop, as the command-line tool
+  // decodes it (the tool stops at an eighth): both steps average areas, so the icon looks the same
+  // as from the whole picture, and a refresh averages at most a quarter megapixel however large the
+  // photo is.
   const ToxBitmap& picture = Picture();
   ToxRect crop = CropRect();
-  const float needed = 2.0f * kIconMasterSize;
+  const auto needed = static_cast<float>(kIconMasterSize);
   const float side = std::max(RectWidth(crop), RectHeight(crop));
   int scale = 1;
   while (side / static_cast<float>(scale * 2) >= needed && scale < 64) scale *= 2;

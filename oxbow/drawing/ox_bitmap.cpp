@@ -1,6 +1,7 @@
 #include "oxbow/drawing/ox_bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <span>
@@ -170,9 +171,13 @@ void ToxBitmap::InvertAlpha() {
 }
 
 void ToxBitmap::FillColor(ToxColor color) {
+  // Every pixel of one alpha gets the same colour, worked out once per alpha.
+  std::array<uint32_t, 256> by_alpha;
+  for (uint32_t alpha = 0; alpha < 256; ++alpha)
+    by_alpha[alpha] = PremultiplyColor(ColorWithOpacity(color, static_cast<float>(alpha) / 255.0f));
   for (uint32_t& p : std::span(pixels_.get(), static_cast<size_t>(width_) * height_)) {
     const uint32_t alpha = p >> 24;
-    if (alpha != 0) p = PremultiplyColor(ColorWithOpacity(color, alpha / 255.0f));
+    if (alpha != 0) p = by_alpha[alpha];
   }
   need_update_ = true;
   Changed();

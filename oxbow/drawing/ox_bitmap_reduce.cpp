@@ -10,33 +10,65 @@ namespace oxbow {
 
 namespace {
 
-// The source pixels under one target pixel along one axis, with their coverage.
-struct Span {
-  int first = 0;
-  std::vector<float> weights;  // normalised to sum 1
+// The source pixels under each target pixel along one axis: target pixel i takes Taps pixels
+// from First[i], weighted by Weights[i·Taps …] (normalised to sum 1, zero where a shorter span
+// is padded). One fixed tap count keeps the inner loops simple and branch-free.
+struct AxisTaps {
+  int taps = 1;
+  std::vector<int> first;
+  std::vector<float> weights;
 };
 
 // Target pixel i of Count covers [Start + i·Step, Start + (i + 1)·Step) of a Limit-pixel axis.
-std::vector<Span> AxisSpans(double start, double length, int count, int limit) {
+AxisTaps MakeAxisTaps(double start, double length, int count, int limit) {
+  struct Span {
+    int first, last;
+    double a, b;
+  };
   std::vector<Span> spans(static_cast<size_t>(count));
   const double step = length / count;
+  AxisTaps axis;
   for (int i = 0; i < count; ++i) {
     const double a = std::clamp(start + i * step, 0.0, static_cast<double>(limit));
     const double b = std::clamp(start + (i + 1) * step, 0.0, static_cast<double>(limit));
-    int first = std::min(static_cast<int>(std::floor(a)), limit - 1);
-    int last = std::max(static_cast<int>(std::ceil(b)) - 1, first);
-    Span& span = spans[static_cast<size_t>(i)];
-    span.first = first;
-    double total = 0;
-    for (int k = first; k <= last; ++k) {
-      const double w = std::max(0.0, std::min(b, k + 1.0) - std::max(a, static_cast<double>(k)));
-      span.weights.push_back(static_cast<float>(w));
-      total += w;
-    }
-    // A span of no width (a sliver at the edge) takes its one pixel whole.
-    for (float& w : span.weights) w = total > 0 ? static_cast<float>(w / total) : 1.0f;
+    const int first = std::min(static_cast<int>(std::floor(a)), limit - 1);
+    const int last = std::max(static_cast<int>(std::ceil(b)) - 1, first);
+    spans[static_cast<size_t>(i)] = {first, last, a, b};
+    axis.taps = std::max(axis.taps, last - first + 1);
   }
-  return spans;
+  axis.first.resize(static_cast<size_t>(count));
+  axis.weights.assign(static_cast<size_t>(count) * axis.taps, 0.0f);
+  for (int i = 0; i < count; ++i) {
+    const Span& span = spans[static_cast<size_t>(i)];
+    // Spans near the far edge start early enough that all taps stay inside the axis.
+    const int first = std::min(span.first, limit - axis.taps);
+    axis.first[static_cast<size_t>(i)] = first;
+    float* w = axis.weights.data() + static_cast<size_t>(i) * axis.taps + (span.first - first);
+    double total = 0;
+    for (int k = span.first; k <= span.last; ++k)
+      total += std::max(0.0, std::min(span.b, k + 1.0) - std::max(span.a, static_cast<double>(k)));
+    for (int k = span.first; k <= span.last; ++k) {
+      const double cover =
+          std::max(0.0, std::min(span.b, k + 1.0) - std::max(span.a, static_cast<double>(k)));
+      // A span of no width (a sliver at the edge) takes its one pixel whole.
+      *w++ = total > 0 ? static_cast<float>(cover / total) : 1.0f;
+    }
+  }
+  return axis;
+}
+
+// Row (four floats per source pixel from column From on) averaged across Columns into Out (four
+// bytes per target pixel). The weights are positive and sum to 1, so each mean stays in 0 … 255.
+void HorizontalPass(const float* row, int from, const AxisTaps& columns, uint8_t* out) {
+  const int taps = columns.taps;
+  const float* w = columns.weights.data();
+  for (int first : columns.first) {
+    float acc[4] = {0, 0, 0, 0};
+    const float* p = row + static_cast<size_t>(first - from) * 4;
+    for (int k = 0; k < taps; ++k, p += 4, ++w)
+      for (int c = 0; c < 4; ++c) acc[c] += *w * p[c];
+    for (int c = 0; c < 4; ++c) *out++ = static_cast<uint8_t>(std::min(acc[c] + 0.5f, 255.0f));
+  }
 }
 
 }  // namespace
@@ -51,42 +83,49 @@ std::unique_ptr<ToxBitmap> ReduceBitmapArea(const ToxBitmap& source, const ToxRe
   width = std::max(width, 1);
   height = std::max(height, 1);
 
-  const auto columns = AxisSpans(left, right - left, width, source.Width());
-  const auto rows = AxisSpans(top, bottom - top, height, source.Height());
+  const AxisTaps columns = MakeAxisTaps(left, right - left, width, source.Width());
+  const AxisTaps rows = MakeAxisTaps(top, bottom - top, height, source.Height());
   auto result = std::make_unique<ToxBitmap>(width, height);
 
-  // Horizontal pass into float rows, then the vertical pass over the rows each target row needs.
-  const int src_top = rows.front().first;
-  const int src_rows = rows.back().first + static_cast<int>(rows.back().weights.size()) - src_top;
-  std::vector<float> horizontal(static_cast<size_t>(src_rows) * width * 4);
-  for (int y = 0; y < src_rows; ++y) {
-    const uint8_t* in = source.Bits() + static_cast<size_t>(src_top + y) * source.Width() * 4;
-    float* out = horizontal.data() + static_cast<size_t>(y) * width * 4;
-    for (int x = 0; x < width; ++x) {
-      const Span& span = columns[static_cast<size_t>(x)];
-      float acc[4] = {0, 0, 0, 0};
-      const uint8_t* p = in + static_cast<size_t>(span.first) * 4;
-      for (float w : span.weights) {
-        for (int c = 0; c < 4; ++c) acc[c] += w * p[c];
-        p += 4;
-      }
-      std::copy_n(acc, 4, out + static_cast<size_t>(x) * 4);
-    }
-  }
-  std::vector<float> acc(static_cast<size_t>(width) * 4);
+  // Each target row first sums its source rows (the part under the columns) into one float row,
+  // then averages that across: both loops run over contiguous memory, and the working memory is
+  // one row whatever the picture's height.
+  const int from = columns.first.front();
+  const auto row_floats = static_cast<size_t>(columns.first.back() + columns.taps - from) * 4;
+  std::vector<float> summed(row_floats);
+  const float* w = rows.weights.data();
   for (int y = 0; y < height; ++y) {
-    const Span& span = rows[static_cast<size_t>(y)];
-    std::fill(acc.begin(), acc.end(), 0.0f);
-    const float* in = horizontal.data() + static_cast<size_t>(span.first - src_top) * acc.size();
-    for (float w : span.weights) {
-      for (size_t i = 0; i < acc.size(); ++i) acc[i] += w * in[i];
-      in += acc.size();
+    std::fill(summed.begin(), summed.end(), 0.0f);
+    for (int k = 0; k < rows.taps; ++k, ++w) {
+      if (*w == 0) continue;
+      const int source_row = rows.first[static_cast<size_t>(y)] + k;
+      const uint8_t* in =
+          source.Bits() +
+          (static_cast<size_t>(source_row) * source.Width() + static_cast<size_t>(from)) * 4;
+      const float weight = *w;
+      for (size_t i = 0; i < row_floats; ++i) summed[i] += weight * static_cast<float>(in[i]);
     }
-    uint8_t* out = result->Bits() + static_cast<size_t>(y) * acc.size();
-    for (size_t i = 0; i < acc.size(); ++i)
-      out[i] = static_cast<uint8_t>(std::clamp(std::lround(acc[i]), 0L, 255L));
+    HorizontalPass(summed.data(), from, columns,
+                   result->Bits() + static_cast<size_t>(y) * width * 4);
   }
   return result;
+}
+
+const ToxBitmap* ToxReducedBitmapCache::Get(const ToxBitmap& source, const ToxRect& rect, int width,
+                                            int height) {
+  const bool same = reduced_ && source_ == &source && source_width_ == source.Width() &&
+                    source_height_ == source.Height() && rect_ == rect && width_ == width &&
+                    height_ == height;
+  if (!same) {
+    reduced_ = ReduceBitmapArea(source, rect, width, height);
+    source_ = &source;
+    source_width_ = source.Width();
+    source_height_ = source.Height();
+    rect_ = rect;
+    width_ = width;
+    height_ = height;
+  }
+  return reduced_.get();
 }
 
 }  // namespace oxbow

@@ -341,7 +341,7 @@ void ToxCanvas::DrawArc(ToxPoint center, ToxPoint radius, float start_angle, flo
 }
 
 void ToxCanvas::DrawBitmap(const ToxBitmap& bitmap, const ToxRect& src, const ToxRect& dst,
-                           float opacity, bool high_speed) {
+                           float opacity, bool high_speed, ToxReducedBitmapCache* reduced_cache) {
   if (!HasContext()) return;
   // A destination without defined, finite edges has no place to draw at (and crashes painters).
   if (!std::isfinite(dst.Left) || !std::isfinite(dst.Top) || !std::isfinite(dst.Right) ||
@@ -367,7 +367,15 @@ void ToxCanvas::DrawBitmap(const ToxBitmap& bitmap, const ToxRect& src, const To
       };
       const int w = side(RectWidth(s), scale_x);
       const int h = side(RectHeight(s), scale_y);
-      if (auto reduced = ReduceBitmapArea(bitmap, s, w, h)) {
+      std::unique_ptr<ToxBitmap> made;
+      const ToxBitmap* reduced = nullptr;
+      if (reduced_cache) {
+        reduced = reduced_cache->Get(bitmap, s, w, h);
+      } else {
+        made = ReduceBitmapArea(bitmap, s, w, h);
+        reduced = made.get();
+      }
+      if (reduced) {
         PaintBitmap(*reduced, {0, 0, static_cast<float>(w), static_cast<float>(h)}, dst, opacity,
                     false);
         return;

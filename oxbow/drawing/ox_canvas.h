@@ -20,6 +20,8 @@
 
 namespace oxbow {
 
+class ToxReducedBitmapCache;
+
 class ToxCanvas : public ToxPersistent {
   OX_CLASS(ToxCanvas, ToxPersistent)
 
@@ -102,9 +104,10 @@ class ToxCanvas : public ToxPersistent {
   void DrawArc(ToxPoint center, ToxPoint radius, float start_angle, float sweep_angle,
                float opacity);
   // Src of Bitmap into Dst; HighSpeed samples the nearest pixel, otherwise smoothly, averaging
-  // areas first where the picture shrinks by more than half.
+  // areas first where the picture shrinks by more than half (kept in Reduced, when given, for
+  // the next paint of the same bitmap at the same size).
   void DrawBitmap(const ToxBitmap& bitmap, const ToxRect& src, const ToxRect& dst, float opacity,
-                  bool high_speed);
+                  bool high_speed, ToxReducedBitmapCache* reduced = nullptr);
 
   // Text in Font and the fill's solid colour, laid out in ARect: lines h = Size × 1.33 apart,
   // wrapped at ARect's width with WordWrap, else only at line breaks.

@@ -12,6 +12,27 @@ namespace {
 // is used whole instead of once per channel and column.
 constexpr int kMaxLanes = 64;
 
+// Floor division of a window sum by the tent's fixed divisor. Up to radius 255 (every shadow and
+// glow in practice) it is a multiply and a shift, exact because Sum ≤ 255 × Divisor and
+// 255 × Divisor² ≤ 2⁴⁰; larger radii divide.
+class TentDivider {
+ public:
+  explicit TentDivider(int64_t divisor)
+      : divisor_(divisor),
+        reciprocal_(divisor <= kExactLimit ? ((uint64_t{1} << kShift) + divisor - 1) / divisor
+                                           : 0) {}
+  uint8_t operator()(int64_t sum) const {
+    return static_cast<uint8_t>(reciprocal_ ? static_cast<uint64_t>(sum) * reciprocal_ >> kShift
+                                            : sum / divisor_);
+  }
+
+ private:
+  static constexpr int kShift = 40;
+  static constexpr int64_t kExactLimit = 256 * 256;
+  int64_t divisor_;
+  uint64_t reciprocal_;
+};
+
 // Tent-filters Lanes interleaved lines at once: byte j of sample i of them is Src[i × Step + j],
 // written to the same place in Dst. Running sums per lane: Sum is the weighted window, Out the
 // centre and left half, In the right half. Samples outside the lines repeat the edge ones, so
@@ -20,7 +41,7 @@ constexpr int kMaxLanes = 64;
 void BlurLines(const uint8_t* src, uint8_t* dst, ptrdiff_t step, int count, int lanes,
                int64_t radius) {
   const auto sample = [&](int64_t i) { return src + std::clamp<int64_t>(i, 0, count - 1) * step; };
-  const int64_t divisor = (radius + 1) * (radius + 1);
+  const TentDivider divide((radius + 1) * (radius + 1));
   const int64_t inside = std::min<int64_t>(radius, count - 1);
   const int64_t beyond = radius - inside;
   int64_t sum[kMaxLanes], out[kMaxLanes], in[kMaxLanes];
@@ -48,7 +69,7 @@ void BlurLines(const uint8_t* src, uint8_t* dst, ptrdiff_t step, int count, int 
     const uint8_t* entering = sample(x + radius + 1);
     const uint8_t* next = sample(x + 1);
     for (int j = 0; j < lanes; ++j) {
-      target[j] = static_cast<uint8_t>(sum[j] / divisor);
+      target[j] = divide(sum[j]);
       sum[j] += in[j] + entering[j] - out[j];
       out[j] += next[j] - leaving[j];
       in[j] += entering[j] - next[j];

@@ -71,6 +71,7 @@ ToxImage::ToxImage(ToxComponent* owner) : ToxVisualObject(owner) {
 }
 
 void ToxImage::Changed() {
+  reduced_.Clear();
   SetEffectBitmapStale(true);
   Repaint();
 }
@@ -134,6 +135,8 @@ void ToxImage::PaintWrapped(ToxCanvas& canvas, const ToxBitmap& bitmap) {
   const ToxRect whole{0, 0, static_cast<float>(bitmap.Width()),
                       static_cast<float>(bitmap.Height())};
   const float opacity = AbsoluteOpacity();
+  // Only the image's own pixels tell it when they change; a style's bitmap is reduced afresh.
+  ToxReducedBitmapCache* cache = &bitmap == &bitmap_ ? &reduced_ : nullptr;
   switch (wrap_mode_) {
     case oxImageOriginal: {
       ToxCanvasSaveGuard saved(canvas);
@@ -144,11 +147,11 @@ void ToxImage::PaintWrapped(ToxCanvas& canvas, const ToxBitmap& bitmap) {
     case oxImageFit: {
       ToxRect r = whole;
       RectFit(r, local);
-      canvas.DrawBitmap(bitmap, whole, r, opacity, disable_interpolation_);
+      canvas.DrawBitmap(bitmap, whole, r, opacity, disable_interpolation_, cache);
       break;
     }
     case oxImageStretch:
-      canvas.DrawBitmap(bitmap, whole, local, opacity, disable_interpolation_);
+      canvas.DrawBitmap(bitmap, whole, local, opacity, disable_interpolation_, cache);
       break;
     case oxImageTile: {
       // A bitmap brush lays the copies from the corner in one call, however many there are.

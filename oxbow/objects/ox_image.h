@@ -7,6 +7,7 @@
 
 #include "oxbow/classes/ox_enum_info.h"
 #include "oxbow/drawing/ox_bitmap.h"
+#include "oxbow/drawing/ox_bitmap_reduce.h"
 #include "oxbow/drawing/ox_bounds.h"
 #include "oxbow/scene/ox_visual_object.h"
 
@@ -56,6 +57,8 @@ class ToxImage : public ToxVisualObject {
   ToxBounds bitmap_margins_;
   ToxImageWrap wrap_mode_ = oxImageFit;
   bool disable_interpolation_ = false;
+  // The bitmap averaged down to the size it was last drawn at.
+  ToxReducedBitmapCache reduced_;
 };
 
 }  // namespace oxbow

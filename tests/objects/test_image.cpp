@@ -56,6 +56,17 @@ TEST_F(Image, FitShrinksALargerBitmapKeepingItsProportions) {
   ExpectArea(pixels, {10, 58, 74, 74}, kClearPixel, "below it");
 }
 
+// A shrunk bitmap is averaged down once and reused; new pixels of the same size must not be
+// drawn from the old reduction.
+TEST_F(Image, ShrunkBitmapShowsItsNewPixelsAfterAChange) {
+  ToxImage& image = AddImage(10, 10, 64, 64, 256, 128);
+  ExpectArea(Draw(), {10, 26, 74, 58}, kRedPixel, "the first pixels");
+  ToxBitmap blue(256, 128);
+  FillPixels(blue, kBluePixel);
+  image.Bitmap().Assign(blue);
+  ExpectArea(Draw(), {10, 26, 74, 58}, kBluePixel, "the new pixels");
+}
+
 TEST_F(Image, OriginalDrawsTheBitmapAtItsSizeClippedToTheImage) {
   AddImage(10, 10, 20, 30, 40, 10).SetWrapMode(oxImageOriginal);
   const ToxBitmap& pixels = Draw();

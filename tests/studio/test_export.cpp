@@ -8,6 +8,7 @@
 #include "encoder_fixtures.h"
 #include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_expander.h"
+#include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_popup_box.h"
 #include "platform/custom_icon.h"
 #include "studio_form_scene.h"
@@ -153,19 +154,43 @@ TEST_F(Export, ADesktopThatKeepsNoIconIsToldNotHidden) {
   EXPECT_NE(messages_[0].find("no metadata service"), std::string::npos);
 }
 
+// A large picture is reduced first, by the same power of two in both, but by different
+// resamplers (the tool's decoder scales with Qt), so it may differ by one level.
 TEST_F(Export, TheWindowsIconIsTheCommandLineToolsIcon) {
+  ToxBitmap detailed(1200, 1200);
+  for (int y = 0; y < detailed.Height(); ++y)
+    for (int x = 0; x < detailed.Width(); ++x)
+      detailed.Scanline(y)[x] = 0xFF000000u | static_cast<uint32_t>((x * 7 + y * 13) % 256) << 8 |
+                                static_cast<uint32_t>(x * y % 251);
+  const auto large = folder_ / "large.png";
+  ASSERT_TRUE(detailed.SaveToFile(large));
+  form_->AddPictureFiles({large.u16string()});
   Named<ToxExpander>("strokeCheck").SetIsChecked(true);
   Named<ToxExpander>("shadowCheck").SetIsChecked(true);
   form_->effectChange(nullptr);
-  ExportAs(2, "window.png");
-  const auto cli = folder_ / "cli.png";
-  ASSERT_TRUE(test::RunCommand(test::Quote(GLYPHSMITH_CLI) + " -q --stroke --shadow " +
-                               test::Quote(folder_ / "p.png") + " -o " + test::Quote(cli)));
-  StraightImage window, tool;
-  ASSERT_TRUE(ReadPictureWithPillow(folder_ / "window.png", window));
-  ASSERT_TRUE(ReadPictureWithPillow(cli, tool));
-  EXPECT_EQ(window.width, tool.width);
-  EXPECT_TRUE(window.pixels == tool.pixels);
+  const struct {
+    int index;
+    std::filesystem::path picture;
+    int tolerance;
+  } cases[] = {{0, folder_ / "p.png", 0}, {1, large, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture.filename());
+    form_->ImageList().SetItemIndex(c.index);
+    ExportAs(2, "window.png");
+    const auto cli = folder_ / "cli.png";
+    std::filesystem::remove(cli);
+    ASSERT_TRUE(test::RunCommand(test::Quote(GLYPHSMITH_CLI) + " -q --stroke --shadow " +
+                                 test::Quote(c.picture) + " -o " + test::Quote(cli)));
+    StraightImage window, tool;
+    ASSERT_TRUE(ReadPictureWithPillow(folder_ / "window.png", window));
+    ASSERT_TRUE(ReadPictureWithPillow(cli, tool));
+    ASSERT_EQ(window.width, tool.width);
+    ASSERT_EQ(window.pixels.size(), tool.pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < window.pixels.size(); ++i)
+      worst = std::max(worst, std::abs(window.pixels[i] - tool.pixels[i]));
+    EXPECT_LE(worst, c.tolerance);
+  }
 }
 
 struct DirectoryCase {
