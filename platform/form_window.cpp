@@ -1,60 +1,34 @@
 #include "platform/form_window.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QWidget>
 
-#include "platform/scene_widget.h"
+#include "platform/scene_frame.h"
 
 namespace oxbow::platform {
 
-// The window holds the scene's widget as a child, so that the window's own attributes (frame,
-// translucency) stay apart from the widget that paints and hears input.
-class FormWindow::Frame : public QWidget {
- public:
-  Frame(FormWindow& owner, const FormWindowOptions& options)
-      : QWidget(nullptr, options.frameless
-                             ? Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint
-                             : Qt::Window),
-        owner_(owner),
-        scene_(new SceneWidget(this)) {
-    if (options.frameless && options.see_through) setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(QString::fromStdString(options.title));
-    resize(options.width, options.height);
-  }
+namespace {
 
-  SceneWidget& Scene() { return *scene_; }
-  // While set, closing does not run OnClosed (the owner is going away).
-  bool quiet = false;
+Qt::WindowFlags FlagsFor(const FormWindowOptions& options) {
+  return options.frameless ? Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint
+                           : Qt::Window;
+}
 
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    scene_->setGeometry(rect());
-  }
-  void closeEvent(QCloseEvent* event) override {
-    QWidget::closeEvent(event);
-    if (!quiet && owner_.OnClosed) owner_.OnClosed();
-  }
-
- private:
-  FormWindow& owner_;
-  SceneWidget* scene_;  // owned by this widget
-};
+}  // namespace
 
 FormWindow::FormWindow(ISceneInput* input, const FormWindowOptions& options)
-    : frame_(std::make_unique<Frame>(*this, options)) {
-  frame_->Scene().SetInput(input);
+    : frame_(std::make_unique<SceneFrame>(FlagsFor(options), input, [this] {
+        if (OnClosed) OnClosed();
+      })) {
+  if (options.frameless && options.see_through) frame_->setAttribute(Qt::WA_TranslucentBackground);
+  frame_->setWindowTitle(QString::fromStdString(options.title));
+  frame_->resize(options.width, options.height);
 }
 
 FormWindow::~FormWindow() {
-  frame_->quiet = true;
-  frame_->Scene().SetInput(nullptr);
-  frame_->close();
+  frame_->Retire();
 }
 
 ISceneSurface& FormWindow::Surface() {

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace oxbow::platform {
 
+class SceneFrame;
+
 struct FormWindowOptions {
   int width = 320;  // client size in pixels
   int height = 240;
@@ -48,8 +50,7 @@ class FormWindow : public IFormWindow {
   QWidget* Window() const;
 
  private:
-  class Frame;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<SceneFrame> frame_;
 };
 
 }  // namespace oxbow::platform

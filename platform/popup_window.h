@@ -12,6 +12,8 @@ class QWidget;
 
 namespace oxbow::platform {
 
+class SceneFrame;
+
 class PopupWindow : public IPopupWindow {
  public:
   // Input is the scene shown, not owned; Width × Height in pixels. A window that stays open
@@ -31,8 +33,7 @@ class PopupWindow : public IPopupWindow {
   QWidget* Window() const;
 
  private:
-  class Frame;
-  std::unique_ptr<Frame> frame_;
+  std::unique_ptr<SceneFrame> frame_;
 };
 
 }  // namespace oxbow::platform
