@@ -55,13 +55,6 @@ done
 # Without a window manager nobody gives the focus back after the dialog.
 xdotool windowfocus --sync "$window" >/dev/null 2>&1
 xdotool key --window "$window" ctrl+q
-for _ in $(seq 300); do
-  kill -0 "$viewer_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$viewer_pid" 2>/dev/null && fail "the studio is still running after Ctrl+Q"
-wait "$viewer_pid"
-status=$?
-viewer_pid=''
-[ "$status" -eq 0 ] || fail "the studio ended with $status"
+await_viewer_exit 30 "the studio is still running after Ctrl+Q"
+[ "$viewer_status" -eq 0 ] || fail "the studio ended with $viewer_status"
 echo "PASS: the studio showed its window, exported an icns with Ctrl+S and quit on Ctrl+Q"

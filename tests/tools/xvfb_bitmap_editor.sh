@@ -30,15 +30,8 @@ click() {
 }
 click 542 189
 click 542 50
-for _ in $(seq 200); do
-  kill -0 "$viewer_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$viewer_pid" 2>/dev/null && fail "the dialog is still open"
-wait "$viewer_pid"
-status=$?
-viewer_pid=''
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+await_viewer_exit 20 "the dialog is still open"
+[ "$viewer_status" -eq 0 ] || fail "the program ended with $viewer_status"
 result=$(cat "$work/editor.out")
 [ "$result" = "ok 307x307" ] || fail "the dialog answered '$result', not 'ok 307x307'"
 echo "PASS: the dialog cropped the picture and ended with OK"

@@ -1,6 +1,6 @@
 # Sourced by the viewer tests: starts Xvfb on a free display (exported as DISPLAY) and cleans up
 # on exit: the viewer (viewer_pid), Xvfb and the work folder. Exits 77 (a skip) without Xvfb
-# or xdotool.
+# or xdotool. The test defines fail MESSAGE.
 readonly skip=77
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
   echo "Xvfb or xdotool is missing: skipped"
@@ -32,3 +32,16 @@ for _ in $(seq 50); do
   xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.1
 done
+
+# await_viewer_exit SECONDS MESSAGE: waits for the viewer to end and sets viewer_status to its
+# exit status; fails with MESSAGE when it is still running after SECONDS.
+await_viewer_exit() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$viewer_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$viewer_pid" 2>/dev/null && fail "$2"
+  wait "$viewer_pid"
+  viewer_status=$?
+  viewer_pid=''
+}

@@ -25,13 +25,6 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$sc
 xdotool mousemove --window "$window" 10 10
 xdotool click 1
 # A sanitizer build checks for leaks on the way out, which takes a while.
-for _ in $(seq 200); do
-  kill -0 "$viewer_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$viewer_pid" 2>/dev/null && fail "the viewer is still running"
-wait "$viewer_pid"
-status=$?
-viewer_pid=''
-[ "$status" -eq 0 ] || fail "the viewer ended with $status"
+await_viewer_exit 20 "the viewer is still running"
+[ "$viewer_status" -eq 0 ] || fail "the viewer ended with $viewer_status"
 echo "PASS: the close button closed the viewer"
