@@ -8,6 +8,7 @@
 #include "canvas_pixels.h"
 #include "oxbow/backend/ox_qt_canvas.h"
 #include "oxbow/backend/ox_qt_text.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 namespace {
@@ -15,14 +16,7 @@ namespace {
 // Qt's font system needs a GUI application; the offscreen platform needs no display.
 class QtCanvasText : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tests_backend";
-    static char* argv[] = {name, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { app_ = MakeTestApplication<QGuiApplication>("tests_backend"); }
   static void TearDownTestSuite() {
     delete app_;
     app_ = nullptr;

@@ -17,6 +17,7 @@
 #include "oxbow/controls/ox_layout.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_default_style.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 
@@ -41,13 +42,7 @@ class ControlInputScene : public ::testing::Test {
     // Ahead of the frames other suites of the program played on their clocks.
     if (TAniThread* thread = AniThread())
       ControlClock() = std::max(ControlClock(), thread->StartTime() + thread->CurrentTime() + 1);
-    if (!QGuiApplication::instance()) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_controls";
-      static char* argv[] = {name, nullptr};
-      app_ = new QGuiApplication(argc, argv);
-    }
+    app_ = MakeTestApplication<QGuiApplication>("tests_controls");
   }
   static void TearDownTestSuite() {
     SetAnimationClock(nullptr);

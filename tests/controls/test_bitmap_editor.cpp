@@ -30,6 +30,7 @@
 #include "oxbow/objects/ox_selection.h"
 #include "platform/form_window.h"
 #include "platform/timers.h"
+#include "test_application.h"
 
 namespace oxbow {
 namespace {
@@ -371,13 +372,7 @@ class BitmapEditorWindowed : public BitmapEditor, public ::testing::WithParamInt
  protected:
   static void SetUpTestSuite() {
     // Form windows are widgets: the application must be a widget application.
-    if (!QCoreApplication::instance()) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_controls";
-      static char* argv[] = {name, nullptr};
-      widgets_ = new QApplication(argc, argv);
-    }
+    widgets_ = testing::MakeTestApplication<QApplication>("tests_controls");
     BitmapEditor::SetUpTestSuite();
   }
   static void TearDownTestSuite() {

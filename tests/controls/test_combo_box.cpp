@@ -23,6 +23,7 @@
 #include "oxbow/scene/ox_popup_menu.h"
 #include "platform/popup_window.h"
 #include "platform/timers.h"
+#include "test_application.h"
 #include "tests/platform/offscreen_application.h"
 
 namespace oxbow::testing {
@@ -224,13 +225,7 @@ class ComboWindowed : public ComboBox {
  protected:
   static void SetUpTestSuite() {
     // Popup windows are widgets: the application must be a widget application.
-    if (!QCoreApplication::instance()) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_controls";
-      static char* argv[] = {name, nullptr};
-      widgets_ = new QApplication(argc, argv);
-    }
+    widgets_ = MakeTestApplication<QApplication>("tests_controls");
     ComboBox::SetUpTestSuite();
   }
   static void TearDownTestSuite() {

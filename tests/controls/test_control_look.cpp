@@ -22,6 +22,7 @@
 #include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_resources.h"
 #include "oxbow/scene/ox_translation.h"
+#include "test_application.h"
 
 namespace oxbow {
 namespace {
@@ -83,13 +84,7 @@ class ControlLook : public ::testing::Test {
     InitializeControls();
     RegisterClass(ToxSampleBox::StaticClass());
     RegisterClass(ToxHudSampleBox::StaticClass());
-    if (!QGuiApplication::instance()) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_controls";
-      static char* argv[] = {name, nullptr};
-      app_ = new QGuiApplication(argc, argv);
-    }
+    app_ = testing::MakeTestApplication<QGuiApplication>("tests_controls");
     static const std::vector<uint8_t> style =
         BinaryStyle(Tree(Look("sampleboxstyle", "#FF000001") + Look("hudstyle", "#FF000002") +
                          Look("otherstyle", "#FF000003")));

@@ -27,6 +27,7 @@
 #include "oxbow/scene/ox_default_style.h"
 #include "oxbow/scene/ox_resource_objects.h"
 #include "oxbow/scene/ox_resources.h"
+#include "test_application.h"
 #include "tools/look_states.h"
 
 namespace oxbow {
@@ -162,13 +163,7 @@ class DefaultStyle : public ::testing::Test {
     InstallBackend();
     InitializeControls();
     RegisterClass(ToxLookState::StaticClass());
-    if (!QGuiApplication::instance()) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_controls";
-      static char* argv[] = {name, nullptr};
-      app_ = new QGuiApplication(argc, argv);
-    }
+    app_ = testing::MakeTestApplication<QGuiApplication>("tests_controls");
   }
   static void TearDownTestSuite() {
     delete app_;

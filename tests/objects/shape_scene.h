@@ -16,6 +16,7 @@
 #include "oxbow/drawing/ox_brush.h"
 #include "oxbow/scene/ox_bitmap_scene.h"
 #include "oxbow/scene/ox_visual_object.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 
@@ -46,12 +47,7 @@ class ShapeScene : public ::testing::Test {
 
   static void SetUpTestSuite() {
     InstallBackend();
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tests_objects";
-    static char* argv[] = {name, nullptr};
-    app_ = new QGuiApplication(argc, argv);
+    app_ = MakeTestApplication<QGuiApplication>("tests_objects");
   }
   static void TearDownTestSuite() {
     delete app_;

@@ -22,6 +22,7 @@
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_visual_object.h"
 #include "platform/timers.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 
@@ -33,13 +34,7 @@ inline double& StudioClock() {
 class StudioFormScene : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      static int argc = 1;
-      static char name[] = "tests_studio";
-      static char* argv[] = {name, nullptr};
-      app_ = new QApplication(argc, argv);
-    }
+    app_ = MakeTestApplication<QApplication>("tests_studio");
     InstallBackend();
     InitializeControls();
     SetAnimationClock([] { return StudioClock(); });

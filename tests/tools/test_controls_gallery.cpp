@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene_stream.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 namespace {
@@ -21,13 +22,7 @@ void CollectClasses(const ToxObject& object, std::set<std::string>& names) {
 }
 
 TEST(ControlsGallery, ReadsCompletelyAndShowsEveryControl) {
-  if (!QGuiApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tests_tools";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives as long as the test program
-  }
+  MakeTestApplication<QGuiApplication>("tests_tools");  // lives as long as the test program
   std::ifstream file(std::filesystem::path(OX_FORMS_DIR) / "controls_gallery.txt",
                      std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),

@@ -17,6 +17,7 @@
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
 #include "scene_render.h"
+#include "test_application.h"
 
 namespace oxbow::testing {
 namespace {
@@ -41,14 +42,7 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 
 class SceneRender : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tests_tools";
-    static char* argv[] = {name, nullptr};
-    app_ = new QGuiApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { app_ = MakeTestApplication<QGuiApplication>("tests_tools"); }
   // Deleting the application frees the font system's caches.
   static void TearDownTestSuite() {
     delete app_;
