@@ -44,15 +44,14 @@ AxisTaps MakeAxisTaps(double start, double length, int count, int limit) {
     const int first = std::min(span.first, limit - axis.taps);
     axis.first[static_cast<size_t>(i)] = first;
     float* w = axis.weights.data() + static_cast<size_t>(i) * axis.taps + (span.first - first);
+    const auto cover = [&span](int k) {
+      return std::max(0.0, std::min(span.b, k + 1.0) - std::max(span.a, static_cast<double>(k)));
+    };
     double total = 0;
+    for (int k = span.first; k <= span.last; ++k) total += cover(k);
+    // A span of no width (a sliver at the edge) takes its one pixel whole.
     for (int k = span.first; k <= span.last; ++k)
-      total += std::max(0.0, std::min(span.b, k + 1.0) - std::max(span.a, static_cast<double>(k)));
-    for (int k = span.first; k <= span.last; ++k) {
-      const double cover =
-          std::max(0.0, std::min(span.b, k + 1.0) - std::max(span.a, static_cast<double>(k)));
-      // A span of no width (a sliver at the edge) takes its one pixel whole.
-      *w++ = total > 0 ? static_cast<float>(cover / total) : 1.0f;
-    }
+      *w++ = total > 0 ? static_cast<float>(cover(k) / total) : 1.0f;
   }
   return axis;
 }
