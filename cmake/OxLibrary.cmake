@@ -15,7 +15,9 @@ function(ox_add_library name)
 endfunction()
 
 # ox_add_test_folder(FOLDER [PICTURES] DEPS...): one GoogleTest executable from
-# tests/FOLDER/*.cpp. PICTURES: its tests read the test pictures, which CTest makes first.
+# tests/FOLDER/*.cpp, registered as one CTest per GoogleTest suite ("FOLDER.Suite"), or per case
+# with OX_TEST_PER_CASE for bisecting. PICTURES: its tests read the test pictures, which CTest
+# makes first.
 function(ox_add_test_folder folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PICTURES" "" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -26,11 +28,36 @@ function(ox_add_test_folder folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-  set(properties TIMEOUT 300)
   if(arg_PICTURES)
-    list(APPEND properties FIXTURES_REQUIRED test_pictures)
+    set(fixtures test_pictures)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(OX_TEST_PER_CASE)
+    set(properties TIMEOUT 300)
+    if(fixtures)
+      list(APPEND properties FIXTURES_REQUIRED ${fixtures})
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    return()
+  endif()
+  # One CTest per suite, listed after each build of the program.
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(
+    TARGET ${target}
+    POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DOUTPUT=${suites_file}
+            -DPREFIX=${folder}. -DTIMEOUT=900 -DFIXTURES=${fixtures}
+            -P ${CMAKE_SOURCE_DIR}/cmake/list_test_suites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  # Until the program is built there is nothing to list; say so instead of failing CTest.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS [==[${suites_file}]==])\n"
+       "  include([==[${suites_file}]==])\n"
+       "else()\n"
+       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # ox_embed_stream(TARGET TEXT HEADER FUNCTION): converts the component stream in the text form
