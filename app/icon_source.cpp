@@ -13,13 +13,6 @@ namespace oxbow {
 
 namespace {
 
-// The largest of 8, 4, 2 that leaves the crop's side at least the master's, else 1.
-int DecodeDivisor(float cropSide) {
-  for (int divisor : {8, 4, 2})
-    if (cropSide / static_cast<float>(divisor) >= kIconMasterSize) return divisor;
-  return 1;
-}
-
 // What the filter knows of its last failure, else Fallback.
 std::string FailureText(const ToxFilter& filter, const char* fallback) {
   const std::string reason = filter.LastFailure();
@@ -59,10 +52,17 @@ bool DrawVectorCrop(ToxFilter& filter, const std::filesystem::path& file, const 
     throw ToxPictureError(reason);
   }
   source.Crop = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  source.DrawnForCrop = true;
   return true;
 }
 
 }  // namespace
+
+int IconDecodeDivisor(float side) {
+  for (int divisor : {8, 4, 2})
+    if (side / static_cast<float>(divisor) >= kIconMasterSize) return divisor;
+  return 1;
+}
 
 ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optional<ToxRect>& crop,
                              ToxResample resample, int masterSize) {
@@ -90,7 +90,7 @@ ToxIconSource LoadIconSource(const std::filesystem::path& file, const std::optio
   // A picture much larger than the crop needs is kept only scaled down: JPEG and JPEG 2000
   // even decode at that scale, and no format keeps its full size in memory while the icon is
   // made.
-  const int divisor = resample == ToxResample::Pixel ? 1 : DecodeDivisor(side);
+  const int divisor = resample == ToxResample::Pixel ? 1 : IconDecodeDivisor(side);
   bool loaded = false;
   if (divisor > 1) {
     const float fit = std::ceil(std::max(size.X, size.Y) / static_cast<float>(divisor));

@@ -23,7 +23,13 @@ class ToxPictureError : public std::runtime_error {
 struct ToxIconSource {
   std::unique_ptr<ToxBitmap> Picture;
   ToxRect Crop;  // in Picture's pixels
+  // Picture was drawn from vectors for exactly this crop: another crop needs another drawing.
+  bool DrawnForCrop = false;
 };
+
+// The reduction a picture is decoded at for an icon whose crop is Side picture pixels across:
+// the largest of 8, 4 and 2 that leaves the crop at least the master's pixels, else 1.
+int IconDecodeDivisor(float side);
 
 // Crop is in the picture's own pixels, the right way up; none means the largest centred
 // square. Pixel resampling keeps the picture at full size, since a smoothed reduction would

@@ -1,5 +1,8 @@
 // The icon in the window: rendered by the same pipeline as the command-line tool from the crop
 // and the effect panel's settings, and shown at the six sizes.
+#include <algorithm>
+#include <chrono>
+
 #include "app/studio/glyphsmith_form.h"
 #include "oxbow/classes/ox_color_text.h"
 #include "oxbow/controls/ox_check_box.h"
@@ -7,9 +10,9 @@
 #include "oxbow/controls/ox_compound_boxes.h"
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_list_box.h"
-#include "oxbow/drawing/ox_bitmap_reduce.h"
 #include "oxbow/drawing/ox_geometry.h"
 #include "oxbow/objects/ox_image.h"
+#include "platform/timers.h"
 
 namespace oxbow {
 
@@ -31,43 +34,36 @@ ToxIconSettings Tglyphsmithform::IconSettings() const {
   return s;
 }
 
-void Tglyphsmithform::DropReducedPicture() {
-  reduced_picture_.reset();
-  reduced_scale_ = 1;
-}
-
 void Tglyphsmithform::RefreshPreviews() {
-  // A crop far larger than the master is drawn from a copy of the picture reduced by a power of
-  // two that keeps at least the master's pixels across the crop, as the command-line tool
-  // decodes it (the tool stops at an eighth): both steps average areas, so the icon looks the same
-  // as from the whole picture, and a refresh averages at most a quarter megapixel however large the
-  // photo is.
-  const ToxBitmap& picture = Picture();
-  ToxRect crop = CropRect();
-  const auto needed = static_cast<float>(kIconMasterSize);
-  const float side = std::max(RectWidth(crop), RectHeight(crop));
-  int scale = 1;
-  while (side / static_cast<float>(scale * 2) >= needed && scale < 64) scale *= 2;
-  if (scale == 1) {
-    icons_.Render(picture, crop, IconSettings());
-  } else {
-    if (!reduced_picture_ || reduced_scale_ != scale) {
-      const int width = std::max(1, (picture.Width() + scale - 1) / scale);
-      const int height = std::max(1, (picture.Height() + scale - 1) / scale);
-      reduced_picture_ = ReduceBitmapArea(
-          picture,
-          ToxRect(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())),
-          width, height);
-      reduced_scale_ = scale;
-    }
-    const float kx =
-        static_cast<float>(reduced_picture_->Width()) / static_cast<float>(picture.Width());
-    const float ky =
-        static_cast<float>(reduced_picture_->Height()) / static_cast<float>(picture.Height());
-    icons_.Render(*reduced_picture_, MultiplyRect(crop, kx, ky), IconSettings());
-  }
+  // The source is the copy decoded for this crop, exactly as the command-line tool decodes it,
+  // or a coarser copy standing in until that arrives.
+  const ToxPictureOnShow::IconSource source = picture_->SourceFor(CropRect());
+  if (source.Bitmap)
+    icons_.Render(*source.Bitmap, source.Crop, IconSettings());
+  else
+    icons_.Render(ToxBitmap(1, 1), ToxRect(0, 0, 1, 1), IconSettings());
   for (size_t i = 0; i < kIconSizes.size(); ++i)
     previews_[i]->SetBitmap(icons_.OfSize(kIconSizes[i]));
+  last_refresh_ = std::chrono::steady_clock::now();
+  ShowLoading();
+}
+
+void Tglyphsmithform::RefreshPreviewsSoon() {
+  // At most one refresh a frame: at once when the last was a frame ago, else at the next frame.
+  constexpr auto kFrame = std::chrono::milliseconds(16);
+  if (preview_timer_) return;
+  const auto since = std::chrono::steady_clock::now() - last_refresh_;
+  if (since >= kFrame) return RefreshPreviews();
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(kFrame - since);
+  preview_timer_ = platform::InstallRepeatingTimer(
+      static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 1)),
+      [this] {
+        platform::RemoveTimer(preview_timer_);
+        preview_timer_ = 0;
+        RefreshPreviews();
+      },
+      true);
+  if (!preview_timer_) RefreshPreviews();  // no event loop to wait for
 }
 
 void Tglyphsmithform::checkSizeChange(ToxObject* sender) {

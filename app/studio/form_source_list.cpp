@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/studio/glyphsmith_form.h"
+#include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_bitmap_editor.h"
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_image_list_box.h"
@@ -81,27 +82,60 @@ void Tglyphsmithform::layoutControlsDragDrop(ToxObject*, const ToxDragObject& da
 }
 
 void Tglyphsmithform::ImageListChange(ToxObject*) {
-  const WideString path = image_list_->SelectedFileName();
-  ToxBitmap loaded;
-  // A picture that cannot be read leaves the one on show; the list item says so by its empty
-  // thumbnail, and the message comes once, here, not at every repaint.
-  if (!path.empty()) {
-    if (loaded.LoadFromFile(std::filesystem::path(path))) {
-      image_source_->SetBitmap(loaded);
-      DropReducedPicture();
-    } else
-      ReportUnreadable({ShownName(path)});
+  auto* item = dynamic_cast<ToxImageListBoxItem*>(image_list_->Selected());
+  const WideString path = item ? item->FileName() : WideString();
+  if (path.empty()) {
+    ResetSourceView();
+    return;
   }
+  const std::filesystem::path file(path);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    PictureFailed("no longer exists");
+    ResetSourceView();
+    return;
+  }
+  // The list's thumbnail stands in while the picture decodes away from this thread. What its
+  // header rules out leaves the picture on show.
+  const ToxImage* thumbnail = item->Image();
+  const ToxBitmap none;
+  const ToxBitmap& stand_in = thumbnail && !item->ThumbnailPending() ? thumbnail->Bitmap() : none;
+  const std::string refused = picture_->ShowFile(file, orientations_[item], stand_in);
+  if (!refused.empty()) {
+    PictureFailed(refused);
+    ResetSourceView();
+    return;
+  }
+  image_source_->SetBitmap(picture_->ViewBitmap());
   ResetSourceView();
 }
 
+void Tglyphsmithform::PictureViewChanged() {
+  image_source_->SetBitmap(picture_->ViewBitmap());
+  RefreshPreviews();
+}
+
+void Tglyphsmithform::PictureFailed(const std::string& reason) {
+  const WideString path = image_list_->SelectedFileName();
+  Tell((path.empty() ? std::string("The picture") : ShownName(path)) + ": " + reason + ".");
+  ShowLoading();
+}
+
+void Tglyphsmithform::ShowLoading() {
+  const bool loading = picture_->Loading();
+  loading_indicator_->SetVisible(loading);
+  loading_indicator_->SetEnabled(loading);
+}
+
 void Tglyphsmithform::btnRemoveClick(ToxObject*) {
-  if (ToxListBoxItem* selected = image_list_->Selected()) delete selected;
+  if (ToxListBoxItem* selected = image_list_->Selected()) {
+    orientations_.erase(selected);
+    delete selected;
+  }
   if (image_list_->Count() > 0) return;
   UpdateExportButtons();
-  ToxBitmap empty(1, 1);
-  image_source_->SetBitmap(empty);
-  DropReducedPicture();
+  picture_->Clear();
+  image_source_->SetBitmap(picture_->ViewBitmap());
   selection_source_->SetHideSelection(true);
   drag_layout_->SetVisible(true);
   RefreshPreviews();
@@ -116,8 +150,8 @@ void Tglyphsmithform::dragLayoutMouseUp(ToxObject*, ToxMouseButton button, ToxSh
   if (editor.ShowModal() != ToxForm::kModalResultOk) return;
   ToxBitmap picture;
   editor.AssignToBitmap(picture);
-  image_source_->SetBitmap(picture);
-  DropReducedPicture();
+  picture_->ShowBitmap(picture);
+  image_source_->SetBitmap(picture_->ViewBitmap());
   ResetSourceView();
 }
 

@@ -18,10 +18,10 @@ namespace oxbow {
 
 namespace {
 
-// View pixels per picture pixel of the image as it is laid out; 1 for an image without width.
-float ShownScale(const ToxImage& image) {
+// View pixels per picture pixel of the image as it is laid out; 1 while either has no width.
+float ShownScale(const ToxImage& image, ToxPoint picture_size) {
   const float width = image.Width();
-  return width > 0 ? width / static_cast<float>(image.Bitmap().Width()) : 1.0f;
+  return width > 0 && picture_size.X > 0 ? width / picture_size.X : 1.0f;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void Tglyphsmithform::SetScaleText(const std::string& text) {
 
 ToxRect Tglyphsmithform::CropRect() const {
   ToxRect crop = selection_source_->ParentedRect();
-  const float k = 1.0f / ShownScale(*image_source_);
+  const float k = 1.0f / ShownScale(*image_source_, PictureSize());
   return MultiplyRect(crop, k, k);
 }
 
@@ -45,7 +45,7 @@ void Tglyphsmithform::ResetSourceView() {
   ToxListBoxItem* item = image_list_->Selected();
   if (item && !item->BindingName().empty()) {
     frame = StringToRect(item->BindingName());
-    const float k = ShownScale(*image_source_);
+    const float k = ShownScale(*image_source_, PictureSize());
     MultiplyRect(frame, k, k);
   } else {
     frame = DefaultCrop(image_source_->Width(), image_source_->Height());
@@ -57,8 +57,8 @@ void Tglyphsmithform::ResetSourceView() {
 
 void Tglyphsmithform::ApplyZoom() {
   const float s = view_scale_;
-  const float w = static_cast<float>(Picture().Width());
-  const float h = static_cast<float>(Picture().Height());
+  const float w = PictureSize().X;
+  const float h = PictureSize().Y;
   const float old_width = image_source_->Width();
   const float box_width = scroll_source_->Width();
   const float box_height = scroll_source_->Height();
@@ -90,8 +90,7 @@ void Tglyphsmithform::ApplyZoom() {
 }
 
 void Tglyphsmithform::btnFitClick(ToxObject*) {
-  ToxRect picture(0, 0, static_cast<float>(Picture().Width()),
-                  static_cast<float>(Picture().Height()));
+  ToxRect picture(0, 0, PictureSize().X, PictureSize().Y);
   const float ratio = RectFit(picture, scroll_source_->LocalRect());
   view_scale_ = ratio > 0 ? std::min(1.0f, 1.0f / ratio) : 1.0f;
   ApplyZoom();
@@ -136,27 +135,35 @@ void Tglyphsmithform::selectionSourceChange(ToxObject*) {
   RefreshPreviews();
 }
 
+void Tglyphsmithform::selectionSourceTrack(ToxObject*) {
+  // The previews follow the frame while it moves, once a frame however fast it moves.
+  RefreshPreviewsSoon();
+}
+
+void Tglyphsmithform::Orient(ToxPictureOrientation orientation) {
+  picture_->SetOrientation(orientation);
+  if (ToxListBoxItem* item = image_list_->Selected()) orientations_[item] = orientation;
+  image_source_->SetBitmap(picture_->ViewBitmap());
+}
+
 void Tglyphsmithform::btnRotateLeftClick(ToxObject*) {
-  image_source_->Bitmap().Rotate(-90);
-  DropReducedPicture();
+  Orient(picture_->Orientation().TurnedLeft());
   ResetSourceView();
 }
 
 void Tglyphsmithform::btnRotateRightClick(ToxObject*) {
-  image_source_->Bitmap().Rotate(90);
-  DropReducedPicture();
+  Orient(picture_->Orientation().TurnedRight());
   ResetSourceView();
 }
 
+// The button's symbol shows two halves side by side: it mirrors left to right.
 void Tglyphsmithform::btnFlipVertClick(ToxObject*) {
-  image_source_->Bitmap().FlipHorizontal();
-  DropReducedPicture();
+  Orient(picture_->Orientation().MirroredLeftRight());
   selectionSourceChange(nullptr);
 }
 
 void Tglyphsmithform::btnFlipHorzClick(ToxObject*) {
-  image_source_->Bitmap().FlipVertical();
-  DropReducedPicture();
+  Orient(picture_->Orientation().MirroredTopBottom());
   selectionSourceChange(nullptr);
 }
 

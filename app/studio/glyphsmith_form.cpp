@@ -5,6 +5,7 @@
 #include "app/studio/glyphsmith_form_data.h"
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_stream.h"
+#include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_compound_bars.h"
 #include "oxbow/controls/ox_compound_boxes.h"
@@ -19,6 +20,7 @@
 #include "oxbow/objects/ox_selection.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_resources.h"
+#include "platform/timers.h"
 
 namespace oxbow {
 
@@ -45,6 +47,7 @@ std::any Tglyphsmithform::MethodAddress(std::string_view name) {
                                   .Add("btnRemoveClick", &F::btnRemoveClick)
                                   .Add("dragLayoutMouseUp", &F::dragLayoutMouseUp)
                                   .Add("selectionSourceChange", &F::selectionSourceChange)
+                                  .Add("selectionSourceTrack", &F::selectionSourceTrack)
                                   .Add("btnFitClick", &F::btnFitClick)
                                   .Add("btnOriginalClick", &F::btnOriginalClick)
                                   .Add("btnZoomInClick", &F::btnZoomInClick)
@@ -90,7 +93,12 @@ std::any Tglyphsmithform::MethodAddress(std::string_view name) {
 }
 
 Tglyphsmithform::Tglyphsmithform(ToxComponent* owner, ToxStudioServices services)
-    : ToxForm(owner), services_(std::move(services)) {
+    : ToxForm(owner),
+      services_(std::move(services)),
+      picture_(std::make_unique<ToxPictureOnShow>()) {
+  picture_->OnViewChanged = [this] { PictureViewChanged(); };
+  picture_->OnIconSourceChanged = [this] { RefreshPreviews(); };
+  picture_->OnFailed = [this](const std::string& reason) { PictureFailed(reason); };
   std::string error;
   const auto skipped = [this](const ToxReadSkip& skip) {
     layout_skips_.push_back(skip.class_name + "." + skip.property + ": " + skip.reason);
@@ -105,6 +113,8 @@ Tglyphsmithform::Tglyphsmithform(ToxComponent* owner, ToxStudioServices services
 Tglyphsmithform::~Tglyphsmithform() {
   // A running batch stops first, then the layout goes while the members its handlers use live.
   batch_.reset();
+  platform::RemoveTimer(preview_timer_);
+  picture_.reset();
   FreeComponents();
 }
 
@@ -119,6 +129,7 @@ void Tglyphsmithform::FindComponents() {
   selection_source_ = &Find<ToxSelection>("selectionSource");
   drag_layout_ = &Find<ToxVisualObject>("dragLayout");
   drag_label_ = &Find<ToxVisualObject>("dragLabel");
+  loading_indicator_ = &Find<ToxAniIndicator>("loadingIndicator");
   label_scale_ = &Find<ToxPopupBox>("labelScale");
   btn_export_ = &Find<ToxControl>("btnExport");
   btn_batch_ = &Find<ToxControl>("btnBatch");
@@ -172,10 +183,6 @@ void Tglyphsmithform::FormCreate() {
   ShowLogo();
   layout_controls_->SetDragMode(oxDragAutomatic);
   UpdateExportButtons();
-}
-
-const ToxBitmap& Tglyphsmithform::Picture() const {
-  return image_source_->Bitmap();
 }
 
 void Tglyphsmithform::UpdateExportButtons() {

@@ -7,7 +7,10 @@
 // ToxStudioServices, which the program fills in and tests replace.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,13 +19,16 @@
 #include "app/export_naming.h"
 #include "app/icon_export.h"
 #include "app/icon_render.h"
+#include "app/picture_orientation.h"
 #include "app/studio/batch_export.h"
 #include "app/studio/folder_icon.h"
+#include "app/studio/picture_on_show.h"
 #include "oxbow/controls/ox_form.h"
 #include "oxbow/scene/ox_input_types.h"
 
 namespace oxbow {
 
+class ToxAniIndicator;
 class ToxBlurEffect;
 class ToxCheckBox;
 class ToxCompoundColorButton;
@@ -33,6 +39,7 @@ class ToxExpander;
 class ToxHudImageListBox;
 class ToxImage;
 class ToxListBox;
+class ToxListBoxItem;
 class ToxPopupBox;
 class ToxResources;
 class ToxScrollBox;
@@ -88,7 +95,13 @@ class Tglyphsmithform : public ToxForm {
 
   // The working state, for the program and for tests.
   float ViewScale() const { return view_scale_; }
-  const ToxBitmap& Picture() const;
+  // The picture on show: its size as shown (turned) and the copies decoded for it.
+  ToxPoint PictureSize() const { return picture_->Size(); }
+  const ToxPictureOnShow& PictureOnShow() const { return *picture_; }
+  // A copy of the picture on show is still being decoded.
+  bool PictureLoading() const { return picture_->Loading(); }
+  // The previews wait for the next frame to follow the crop frame.
+  bool PreviewsPending() const { return preview_timer_ != 0; }
   // The crop in picture pixels, as the previews were last rendered from it.
   ToxRect CropRect() const;
   ToxIconSettings IconSettings() const;
@@ -106,6 +119,7 @@ class Tglyphsmithform : public ToxForm {
   void dragLayoutMouseUp(ToxObject* sender, ToxMouseButton button, ToxShiftState shift, float x,
                          float y);
   void selectionSourceChange(ToxObject* sender);
+  void selectionSourceTrack(ToxObject* sender);
   void btnFitClick(ToxObject* sender);
   void btnOriginalClick(ToxObject* sender);
   void btnZoomInClick(ToxObject* sender);
@@ -162,16 +176,24 @@ class Tglyphsmithform : public ToxForm {
   void SetStatus(const std::string& text);
   ToxBatchNaming BatchNaming() const;
   void BatchFinished(bool cancelled);
-  // Forgets the reduced copy of the picture on show; called whenever that picture changes.
-  void DropReducedPicture();
+  // The view copy of the picture on show arrived.
+  void PictureViewChanged();
+  void PictureFailed(const std::string& reason);
+  void ShowLoading();
+  // Turns or mirrors the picture on show, and remembers it with its list item.
+  void Orient(ToxPictureOrientation orientation);
+  // RefreshPreviews now, or at the next frame when the last was less than a frame ago.
+  void RefreshPreviewsSoon();
 
   ToxStudioServices services_;
   std::vector<std::string> layout_skips_;
   float view_scale_ = 0;
   ToxIconImages icons_;
-  // The picture on show reduced by reduced_scale_ (a power of two), for large crops.
-  std::unique_ptr<ToxBitmap> reduced_picture_;
-  int reduced_scale_ = 1;
+  std::unique_ptr<ToxPictureOnShow> picture_;
+  // How each listed picture is turned, kept while it is listed.
+  std::map<const ToxListBoxItem*, ToxPictureOrientation> orientations_;
+  int preview_timer_ = 0;  // a pending RefreshPreviewsSoon
+  std::chrono::steady_clock::time_point last_refresh_;
 
   // Components of the layout, found by name once it is read; owned by the form.
   ToxResources* custom_res_ = nullptr;
@@ -184,6 +206,7 @@ class Tglyphsmithform : public ToxForm {
   ToxSelection* selection_source_ = nullptr;
   ToxVisualObject* drag_layout_ = nullptr;
   ToxVisualObject* drag_label_ = nullptr;
+  ToxAniIndicator* loading_indicator_ = nullptr;
   ToxPopupBox* label_scale_ = nullptr;
   ToxControl* btn_export_ = nullptr;
   ToxControl* btn_batch_ = nullptr;

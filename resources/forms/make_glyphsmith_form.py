@@ -150,7 +150,8 @@ def toolbar():
 def source_view():
     selection = Obj("ToxSelection", "selectionSource", size(100, 100) + [
         ("GripSize", 3), ("Proportional", "True"), ("ParentBounds", "False"),
-        ("HideSelection", "True"), ("OnChange", "selectionSourceChange")])
+        ("HideSelection", "True"), ("OnChange", "selectionSourceChange"),
+        ("OnTrack", "selectionSourceTrack")])
     image = Obj("ToxImage", "imageSource", size(1, 1) + [("WrapMode", "oxImageStretch"),
                                                          ("HitTest", "False")], [selection])
     return Obj("ToxScrollBox", "scrollSource", [("Align", "vaClient"),
@@ -231,7 +232,14 @@ def source_area():
         no_fill() + [("Stroke.Color", q("#FF808080")), ("xRadius", 3), ("yRadius", 3),
                      ("OnDragOver", "layoutControlsDragOver"),
                      ("OnDragDrop", "layoutControlsDragDrop")],
-        [toolbar(), source_list(), format_bar(), source_view(), drop_overlay(), remove_button()])
+        [toolbar(), source_list(), format_bar(), source_view(), loading_indicator(),
+         drop_overlay(), remove_button()])
+
+
+def loading_indicator():
+    # Spins over the source view while a picture decodes.
+    return Obj("ToxAniIndicator", "loadingIndicator", [("Align", "vaCenter")] + size(32, 32) +
+               [("Visible", "False"), ("HitTest", "False")])
 
 
 SIZE_FRAMES = [  # size, frame width and height, position of the frame

@@ -17,6 +17,7 @@
 #include "oxbow/ani/ox_animation_clock.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/controls/ox_control_classes.h"
+#include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_image_thread.h"
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/scene/ox_custom_scene.h"
@@ -102,7 +103,7 @@ class StudioFormScene : public ::testing::Test {
     for (const auto& file : files) drag.files.push_back(file.u16string());
     Scene().SurfaceDragMove(drag, p.X, p.Y);
     Scene().SurfaceDrop(drag, p.X, p.Y);
-    Draw();
+    WaitForPicture();
   }
   // True when a drag of Files over P would be accepted.
   bool Accepts(const std::vector<std::filesystem::path>& files, ToxPoint p) {
@@ -129,6 +130,16 @@ class StudioFormScene : public ::testing::Test {
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
     return file;
+  }
+  // Waits until the picture on show is decoded, as a person waits for the spinner to stop.
+  void WaitForPicture() {
+    platform::RunModalLoop([this] { return !form_->PictureLoading(); });
+    Draw();
+  }
+  // Selects the list's item Index and waits for its picture.
+  void Select(int index) {
+    form_->ImageList().SetItemIndex(index);
+    WaitForPicture();
   }
   // Waits for the thumbnails the list asked for.
   void WaitForThumbnails() {

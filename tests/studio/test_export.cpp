@@ -175,7 +175,7 @@ TEST_F(Export, TheWindowsIconIsTheCommandLineToolsIcon) {
   } cases[] = {{0, folder_ / "p.png", 0}, {1, large, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture.filename());
-    form_->ImageList().SetItemIndex(c.index);
+    Select(c.index);
     ExportAs(2, "window.png");
     const auto cli = folder_ / "cli.png";
     std::filesystem::remove(cli);

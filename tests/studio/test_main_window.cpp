@@ -79,7 +79,7 @@ TEST_F(MainWindow, StartsEmptyWithTheInitialSettings) {
   EXPECT_FALSE(Named("rectAbout").Visible());
   EXPECT_FALSE(Named("rectBatch").Visible());
   EXPECT_FALSE(Named<ToxBlurEffect>("aboutBlur").Enabled());
-  EXPECT_EQ(form_->Picture().Width(), 1);
+  EXPECT_EQ(form_->PictureSize().X, 1);
   EXPECT_EQ(form_->ViewScale(), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(MainWindow, DroppedPicturesAreListedInOrderAndTheFirstIsShown) {
   EXPECT_EQ(list.ItemIndex(), 0);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(std::filesystem::path(list.ItemByIndex(i)->UserString()), (std::vector{a, b, c})[i]);
-  EXPECT_EQ(form_->Picture().Width(), 400);
+  EXPECT_EQ(form_->PictureSize().X, 400);
   EXPECT_FALSE(Named("dragLayout").Visible());
   EXPECT_FALSE(Named<ToxSelection>("selectionSource").HideSelection());
   EXPECT_TRUE(Named("btnExport").Enabled());
@@ -104,7 +104,7 @@ TEST_F(MainWindow, DroppedPicturesAreListedInOrderAndTheFirstIsShown) {
   Drop({Picture("d.png", 30, 30)}, CentreOf("ImageList"));
   EXPECT_EQ(list.Count(), 4);
   EXPECT_EQ(list.ItemIndex(), 0);
-  EXPECT_EQ(form_->Picture().Width(), 400);
+  EXPECT_EQ(form_->PictureSize().X, 400);
   WaitForThumbnails();
 }
 
@@ -116,12 +116,12 @@ TEST_F(MainWindow, EachPictureKeepsItsCropFrame) {
   frame.SetBounds(10 * scale, 20 * scale, 100 * scale, 100 * scale);
   form_->selectionSourceChange(&frame);
 
-  form_->ImageList().SetItemIndex(1);
-  EXPECT_EQ(form_->Picture().Width(), 300);  // read again from its file
-  EXPECT_EQ(form_->Picture().Height(), 400);
+  Select(1);
+  EXPECT_EQ(form_->PictureSize().X, 300);  // read again from its file
+  EXPECT_EQ(form_->PictureSize().Y, 400);
 
-  form_->ImageList().SetItemIndex(0);
-  EXPECT_EQ(form_->Picture().Width(), 400);
+  Select(0);
+  EXPECT_EQ(form_->PictureSize().X, 400);
   const ToxRect crop = form_->CropRect();
   EXPECT_NEAR(crop.Left, 10, 0.01);
   EXPECT_NEAR(crop.Top, 20, 0.01);
@@ -132,23 +132,23 @@ TEST_F(MainWindow, EachPictureKeepsItsCropFrame) {
 
 TEST_F(MainWindow, RemovingPicturesFollowsTheList) {
   Drop({Picture("a.png", 200, 100), Picture("b.png", 50, 50)}, CentreOf("dragLayout"));
-  form_->ImageList().SetItemIndex(1);
-  EXPECT_EQ(form_->Picture().Width(), 50);
+  Select(1);
+  EXPECT_EQ(form_->PictureSize().X, 50);
   Click("btnRemove");
   // The list selects the picture that is left, and that one is on show.
   EXPECT_EQ(form_->ImageList().Count(), 1);
   EXPECT_EQ(form_->ImageList().ItemIndex(), 0);
-  EXPECT_EQ(form_->Picture().Width(), 200);
+  EXPECT_EQ(form_->PictureSize().X, 200);
   EXPECT_TRUE(Named("btnExport").Enabled());
 
-  form_->ImageList().SetItemIndex(0);
+  Select(0);
   Click("btnRemove");
   EXPECT_EQ(form_->ImageList().Count(), 0);
   EXPECT_FALSE(Named("btnExport").Enabled());
   EXPECT_FALSE(Named("btnBatch").Enabled());
   EXPECT_TRUE(Named("dragLayout").Visible());
   EXPECT_TRUE(Named<ToxSelection>("selectionSource").HideSelection());
-  EXPECT_EQ(form_->Picture().Width(), 1);
+  EXPECT_EQ(form_->PictureSize().X, 1);
   EXPECT_EQ(PixelOf(form_->Icons().OfSize(16), 8, 8), 0u);  // the empty picture's icon
 }
 
@@ -187,10 +187,10 @@ TEST_F(MainWindow, WhatCannotBeLoadedIsSaidOnceAndTheRestLoads) {
   EXPECT_EQ(form_->ImageList().Count(), 3);
   for (int index : {1, 2}) {
     messages_.clear();
-    form_->ImageList().SetItemIndex(index);
+    Select(index);
     Draw();
     ASSERT_EQ(messages_.size(), 1u) << index;
-    EXPECT_EQ(form_->Picture().Width(), 40);
+    EXPECT_EQ(form_->PictureSize().X, 40);
   }
   WaitForThumbnails();
   EXPECT_EQ(messages_.size(), 1u);  // painting the thumbnails adds none

@@ -17,7 +17,7 @@ class SourceView : public StudioFormScene {
   ToxRect Frame() { return Named<ToxSelection>("selectionSource").ParentedRect(); }
   float ViewWidth() { return Named("scrollSource").Width(); }
   float ViewHeight() { return Named("scrollSource").Height(); }
-  uint32_t PictureColourAt(int x, int y) { return form_->Picture().Scanline(y)[x]; }
+  uint32_t PictureColourAt(int x, int y) { return form_->PictureOnShow().ViewBitmap().Scanline(y)[x]; }
 };
 
 TEST_F(SourceView, BestFitShrinksButNeverEnlarges) {
@@ -28,7 +28,7 @@ TEST_F(SourceView, BestFitShrinksButNeverEnlarges) {
   EXPECT_EQ(ScaleText(), "Best Fit");
 
   Drop({Picture("small.png", 100, 100)}, CentreOf("ImageList"));
-  form_->ImageList().SetItemIndex(1);
+  Select(1);
   EXPECT_FLOAT_EQ(form_->ViewScale(), 1);
   EXPECT_EQ(ScaleText(), "100%");
 }
@@ -100,14 +100,14 @@ TEST_F(SourceView, TurnsAndMirrorsThePictureOnShow) {
   Click("btnFlipVert");
   Click("btnRotateRight");
   Click("btnRotateRight");  // upside down
-  EXPECT_EQ(form_->Picture().Width(), 40);
+  EXPECT_EQ(form_->PictureSize().X, 40);
   EXPECT_EQ(PictureColourAt(0, 0), right);
   Click("btnRotateRight");
-  EXPECT_EQ(form_->Picture().Width(), 20);  // on its side
+  EXPECT_EQ(form_->PictureSize().X, 20);  // on its side
   Click("btnRotateRight");
   EXPECT_EQ(PictureColourAt(0, 0), left);
   Click("btnRotateLeft");
-  EXPECT_EQ(form_->Picture().Height(), 40);
+  EXPECT_EQ(form_->PictureSize().Y, 40);
 }
 
 }  // namespace
