@@ -4,65 +4,29 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/studio/glyphsmith_form.h"
-#include "oxbow/backend/ox_backend.h"
-#include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_image_thread.h"
 #include "oxbow/controls/ox_text_box.h"
 #include "oxbow/objects/ox_selection.h"
-#include "oxbow/scene/ox_custom_scene.h"
 #include "platform/timers.h"
+#include "studio_bench.h"
 
 namespace {
 
 using namespace oxbow;
-using Clock = std::chrono::steady_clock;
+using namespace oxbow::bench;
 namespace fs = std::filesystem;
-
-double Seconds(Clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
-// Starting Qt's widget application, once per process, as the program does first.
-double QtStartSeconds() {
-  static const double seconds = [] {
-    static int argc = 1;
-    static char name[] = "bench_studio";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto start = Clock::now();
-    static QApplication application(argc, argv);
-    InstallBackend();
-    InitializeControls();
-    return Seconds(Clock::now() - start);
-  }();
-  return seconds;
-}
-
-size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-void DrawAll(ToxCustomScene& scene) {
-  for (int i = 0; i < 8 && scene.Draw() > 0; ++i) {
-  }
-}
 
 // Reading the form (layout, looks, handlers) and painting its first frame, as at launch. The
 // first iteration also styles every control class for the first time (the default style is read
@@ -129,7 +93,8 @@ void BM_TwoHundredPictures(benchmark::State& state) {
     for (int i = 0; i < list.Count(); i += 8) {
       list.SetItemIndex(i);
       DrawAll(scene);
-      platform::RunModalLoop([] { return ToxImageThread::Pending() == 0; });
+      platform::RunModalLoop(
+          [&] { return ToxImageThread::Pending() == 0 && !form->PictureLoading(); });
       DrawAll(scene);
       peak_added = std::max(peak_added, ResidentBytes() - std::min(before, ResidentBytes()));
     }
@@ -170,6 +135,7 @@ std::unique_ptr<Tglyphsmithform> WindowWithPhoto() {
   auto form = std::make_unique<Tglyphsmithform>(nullptr);
   form->Scene()->SurfaceResized(form->ClientWidth(), form->ClientHeight());
   form->AddPictureFiles({PhotoFile().u16string()});
+  platform::RunModalLoop([&] { return !form->PictureLoading(); });
   DrawAll(*form->Scene());
   dynamic_cast<ToxExpander&>(*form->FindComponent("shadowCheck")).SetIsChecked(true);
   dynamic_cast<ToxExpander&>(*form->FindComponent("strokeCheck")).SetIsChecked(true);
