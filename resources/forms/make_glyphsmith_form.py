@@ -4,6 +4,7 @@
 The written file is committed and is what the build reads; run this after editing it:
     python3 resources/forms/make_glyphsmith_form.py
 """
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -510,9 +511,9 @@ def form():
         Obj("ToxResources", "customRes"), Obj("ToxResources", "oxResources1"), main_menu(), scene])
 
 
-def main():
-    (HERE / "glyphsmith_form.txt").write_text("\n".join(form().lines()) + "\n")
+def main(folder=HERE):
+    (folder / "glyphsmith_form.txt").write_text("\n".join(form().lines()) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    main(Path(sys.argv[1]) if len(sys.argv) > 1 else HERE)

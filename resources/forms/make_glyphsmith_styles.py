@@ -114,10 +114,10 @@ LOOKS = [eye_check_box, eye_list_item, custom_window, custom_expander_button, cu
          fx_panel, effects_scroll_box]
 
 
-def main():
+def main(folder=HERE):
     root = Obj("ToxLayout", [("Width", 10), ("Height", 10)], [make() for make in LOOKS])
-    (HERE / "glyphsmith_styles.txt").write_text("\n".join(root.lines(0)) + "\n")
+    (folder / "glyphsmith_styles.txt").write_text("\n".join(root.lines(0)) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    main(Path(sys.argv[1]) if len(sys.argv) > 1 else HERE)

@@ -4,6 +4,7 @@
 The written files are committed and are what the build reads; run this after editing it:
     python3 resources/style/make_style.py
 """
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -816,9 +817,8 @@ GROUPS = [
 ]
 
 
-def main():
-    folder = HERE / "looks"
-    folder.mkdir(exist_ok=True)
+def main(folder=HERE / "looks"):
+    folder.mkdir(parents=True, exist_ok=True)
     for old in folder.glob("*.txt"):
         old.unlink()
     for file_name, build, palette in GROUPS:
@@ -829,4 +829,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(Path(sys.argv[1]) if len(sys.argv) > 1 else HERE / "looks")
