@@ -5,6 +5,7 @@
 #include "oxbow/controls/ox_custom_button.h"
 #include "oxbow/controls/ox_list_box.h"
 #include "oxbow/objects/ox_blur_effect.h"
+#include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_scene_interface.h"
 
 namespace oxbow {
@@ -53,6 +54,22 @@ void Tglyphsmithform::titleAreaMouseDown(ToxObject* sender, ToxMouseButton butto
   // main menu (the strip's popup menu).
   auto* strip = dynamic_cast<ToxObject*>(sender);
   if (button == mbLeft && strip && strip->Scene()) strip->Scene()->BeginWindowMove();
+}
+
+std::vector<ToxMenuShortcut> Tglyphsmithform::MenuShortcuts() const {
+  std::vector<ToxMenuShortcut> shortcuts;
+  const auto* menu = dynamic_cast<const ToxPopupMenu*>(FindComponent("MainMenu1"));
+  if (!menu) return shortcuts;
+  for (int i = 0; i < menu->ChildrenCount(); ++i) {
+    auto* item = dynamic_cast<ToxMenuItem*>(menu->Children(i));
+    if (!item) continue;
+    // "&Load...\tCtrl+O": the keys follow the tab.
+    const WideString& caption = item->Caption();
+    const size_t tab = caption.find(u'\t');
+    if (tab != WideString::npos && tab + 1 < caption.size())
+      shortcuts.push_back({Utf16ToUtf8(caption.substr(tab + 1)), item});
+  }
+  return shortcuts;
 }
 
 void Tglyphsmithform::ExitClick(ToxObject*) {

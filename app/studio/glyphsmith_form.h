@@ -40,6 +40,7 @@ class ToxHudImageListBox;
 class ToxImage;
 class ToxListBox;
 class ToxListBoxItem;
+class ToxMenuItem;
 class ToxPopupBox;
 class ToxResources;
 class ToxScrollBox;
@@ -63,6 +64,12 @@ struct ToxStudioServices {
   ToxCustomIconSetter set_custom_icon;
   // Ends the program.
   std::function<void()> quit;
+};
+
+// A command of the main menu and the keys its caption shows.
+struct ToxMenuShortcut {
+  std::string Keys;  // "Ctrl+O"
+  ToxMenuItem* Item = nullptr;
 };
 
 class Tglyphsmithform : public ToxForm {
@@ -155,6 +162,8 @@ class Tglyphsmithform : public ToxForm {
   void OpenWebPage(const std::string& address);
   // Makes the current icon the custom icon of a folder; a failure is told to the user.
   void SetFolderIcon(const std::string& folder);
+  // The main menu's commands that show keys; the window makes them its shortcuts.
+  std::vector<ToxMenuShortcut> MenuShortcuts() const;
   // The sizes whose switches are on.
   ToxSizeSelection SelectedSizes() const;
   // A batch export is being written.

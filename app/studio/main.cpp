@@ -13,6 +13,7 @@
 #include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_image_thread.h"
 #include "oxbow/scene/ox_custom_scene.h"
+#include "oxbow/scene/ox_popup_menu.h"
 #include "platform/application.h"
 #include "platform/event_loop.h"
 #include "platform/form_window.h"
@@ -62,12 +63,10 @@ int ShowWindow(oxbow::Tglyphsmithform& form, const std::vector<oxbow::WideString
   scene.SetSurface(&window.Surface());
   scene.OnCloseForm = [&window] { window.Close(); };
   window.OnClosed = [] { platform::Application::Quit(0); };
-  // A borderless window has no menu bar: the menu's commands have their usual keys, and the
-  // title strip's context menu lists them.
-  window.AddShortcut("Ctrl+O", [&form] { form.btnLoadClick(nullptr); });
-  window.AddShortcut("Ctrl+Q", [] { platform::Application::Quit(0); });
-  window.AddShortcut("Ctrl+S", [&form] { form.btnExportClick(nullptr); });
-  window.AddShortcut("F1", [&form] { form.HudButton1Click(nullptr); });
+  // A borderless window has no menu bar: the title strip's context menu lists the commands,
+  // and the keys each shows are the window's shortcuts.
+  for (const ToxMenuShortcut& shortcut : form.MenuShortcuts())
+    window.AddShortcut(shortcut.Keys, [item = shortcut.Item] { item->Click(); });
   window.Show();
   form.AddPictureFiles(pictures);
   const int result = platform::RunEventLoop();
