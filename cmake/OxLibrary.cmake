@@ -1,3 +1,14 @@
+# The standard headers nearly every file of ours includes, parsed once per target instead of once
+# per file; EXTRA adds a target's own heavy headers (GoogleTest, Qt).
+set(OX_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <string> <string_view> <unordered_map> <utility> <vector>)
+function(ox_precompile_headers target)
+  if(OX_PCH)
+    target_precompile_headers(${target} PRIVATE ${OX_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # ox_add_library(NAME DEPS... [PRIVATE PRIVATE_DEPS...]): a static library of every .cpp in the
 # calling folder. DEPS are part of its interface; PRIVATE_DEPS (Qt, for one) only of its
 # implementation, so consumers see neither their headers nor their compile flags.
@@ -8,6 +19,7 @@ function(ox_add_library name)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
+    ox_precompile_headers(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
@@ -28,6 +40,15 @@ function(ox_add_test_folder folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  set(heavy <gtest/gtest.h> <gmock/gmock.h>)
+  if(Qt6::Widgets IN_LIST arg_UNPARSED_ARGUMENTS)
+    list(APPEND heavy <QApplication>)
+  elseif(Qt6::Gui IN_LIST arg_UNPARSED_ARGUMENTS)
+    list(APPEND heavy <QGuiApplication> <QImage>)
+  elseif(Qt6::Core IN_LIST arg_UNPARSED_ARGUMENTS)
+    list(APPEND heavy <QCoreApplication>)
+  endif()
+  ox_precompile_headers(${target} ${heavy})
   if(arg_PICTURES)
     set(fixtures test_pictures)
   endif()
