@@ -327,6 +327,9 @@ def expander(name, caption, content, children, on_check):
         ("IsChecked", "False"), ("ContentSize", content), ("OnCheckChange", on_check)], children)
 
 
+PANEL_W = 255
+
+
 def effects_panel():
     stroke = expander("strokeCheck", "Stroke and Corners", 107, [
         track("strokeWidth", "Width:", 14, 3, "px", 0, 1),
@@ -344,9 +347,11 @@ def effects_panel():
     scroll = Obj("ToxVertScrollBox", "VertScrollBox1", [
         ("Align", "vaClient"), ("Padding.Rect", rect(4, 20, 4, 4)),
         ("Resource", q("VertScrollBox1Style1"))], [stroke, shadow])
-    close = Obj("ToxHudCloseButton", "HudCloseButton1", [("Align", "vaTopRight")] + size(16, 16) +
-                [("Padding.Rect", rect(0, 4, 6, 0)), ("OnClick", "HudCloseButton1Click")])
-    return Obj("ToxPanel", "panelFx", [at(10, 270)] + size(255, 266) + [
+    # The panel's close button only closes the panel, never the window: CloseForm is off.
+    close = Obj("ToxHudCloseButton", "HudCloseButton1", [at(PANEL_W - 3 - 6 - 16, 3 + 4),
+                                                          ("Align", "vaTopRight")] + size(16, 16) +
+                [("CloseForm", "False"), ("OnClick", "HudCloseButton1Click")])
+    return Obj("ToxPanel", "panelFx", [at(10, 270)] + size(PANEL_W, 266) + [
         ("Margins.Rect", rect(3, 3, 3, 15)), ("Resource", q("fxpanel")), ("Visible", "False")],
         [scroll, close])
 
@@ -376,11 +381,18 @@ def remove_button():
             [("Stroke.Color", q("#FFE8E8E8")), ("StrokeThickness", 1.5)])])
 
 
+WINDOW_W, WINDOW_H = 855, 572
+CAPTION_H = 22
+CLOSE_W = 20  # the window's own close button at the caption's left end
+
+
 def title_bar():
-    """The window's title strip: drags the window, and its context menu is the main menu."""
-    return Obj("ToxRectangle", "titleArea", [("Align", "vaMostTop"), ("Height", 22),
-                                             ("PopupMenu", "MainMenu1"),
-                                             ("OnMouseDown", "titleAreaMouseDown")] +
+    """The window's title strip: drags the window, and its context menu is the main menu.
+
+    It lies over the caption beside the window's close button, which it must leave free, and
+    takes no part in the alignment, so that the panels keep their places below the caption."""
+    return Obj("ToxRectangle", "titleArea", [at(CLOSE_W, 0)] + size(WINDOW_W - CLOSE_W, CAPTION_H) +
+               [("PopupMenu", "MainMenu1"), ("OnMouseDown", "titleAreaMouseDown")] +
                no_fill() + no_stroke())
 
 
@@ -498,7 +510,7 @@ def form():
         Obj("ToxLayout", "Layout1", [("Align", "vaContents")],
             [main_window(), batch_panel(), about_box()])])
     return Obj("Tglyphsmithform", "glyphsmithform", [
-        ("Caption", q("Glyphsmith")), ("ClientWidth", 855), ("ClientHeight", 572)], [
+        ("Caption", q("Glyphsmith")), ("ClientWidth", WINDOW_W), ("ClientHeight", WINDOW_H)], [
         Obj("ToxResources", "customRes"), Obj("ToxResources", "oxResources1"), main_menu(), scene])
 
 

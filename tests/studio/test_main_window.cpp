@@ -3,6 +3,7 @@
 #include <string>
 
 #include "oxbow/controls/ox_check_box.h"
+#include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_compound_bars.h"
 #include "oxbow/controls/ox_compound_boxes.h"
 #include "oxbow/controls/ox_custom_button.h"
@@ -222,6 +223,62 @@ TEST_F(MainWindow, TheEffectsPanelOpensAboveItsButton) {
   Click("HudCloseButton1");
   EXPECT_FALSE(panel.Visible());
   EXPECT_FALSE(button.IsPressed());
+}
+
+void CollectCloseButtons(ToxObject& object, std::vector<ToxCloseButton*>& found) {
+  if (auto* button = dynamic_cast<ToxCloseButton*>(&object)) found.push_back(button);
+  for (int i = 0; i < object.ChildrenCount(); ++i) CollectCloseButtons(*object.Children(i), found);
+}
+
+// Each close button of the window, pressed and released through the scene host as the pointer
+// does it: the window's own × closes the window (and so the program), the effects panel's only
+// closes the panel, with every picture still loaded.
+TEST_F(MainWindow, OnlyTheWindowsOwnCloseButtonClosesIt) {
+  Drop({Picture("a.png", 40, 40)}, CentreOf("dragLayout"));
+  std::vector<ToxCloseButton*> buttons;
+  for (ToxObject* root : Scene().Roots()) CollectCloseButtons(*root, buttons);
+  ASSERT_EQ(buttons.size(), 2u);
+  ToxVisualObject& window = Named("rectMain");
+  int window_buttons = 0;
+  for (ToxCloseButton* button : buttons) {
+    // The window's own comes from its look; the panel's is part of the layout.
+    const bool windows_own = button->Name() != "HudCloseButton1";
+    window_buttons += windows_own;
+    SCOPED_TRACE(windows_own ? "the window's own" : button->Name());
+    if (!windows_own) {
+      Click("btnEffects");
+      ASSERT_TRUE(Named("panelFx").Visible());
+    }
+    const int closes = surface_.window_closes;
+    const ToxRect r = button->AbsoluteRect();
+    Click(ToxPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    EXPECT_EQ(surface_.window_closes, closes + (windows_own ? 1 : 0));
+    if (!windows_own) {
+      EXPECT_FALSE(Named("panelFx").Visible());
+      EXPECT_FALSE(Named<ToxCustomButton>("btnEffects").IsPressed());
+      // At the panel's top right corner.
+      const ToxRect panel = Named("panelFx").AbsoluteRect();
+      EXPECT_GT(r.Left, (panel.Left + panel.Right) / 2);
+      EXPECT_LT(r.Top, panel.Top + 30);
+    }
+    EXPECT_EQ(form_->ImageList().Count(), 1);
+  }
+  EXPECT_EQ(window_buttons, 1);
+  EXPECT_TRUE(window.Visible());
+  WaitForThumbnails();
+}
+
+TEST_F(MainWindow, TheAboutBoxBlursTheWindowBehindIt) {
+  auto& blur = Named<ToxBlurEffect>("aboutBlur");
+  Click("HudButton1");
+  EXPECT_TRUE(Named("rectAbout").Visible());
+  EXPECT_TRUE(blur.Enabled());
+  Click("Text9");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], Tglyphsmithform::kWebAddress);
+  Click("Button1");
+  EXPECT_FALSE(Named("rectAbout").Visible());
+  EXPECT_FALSE(blur.Enabled());
 }
 
 TEST_F(MainWindow, TheAboutBoxBlursTheWindowBehindIt) {
