@@ -99,6 +99,56 @@ TEST_F(Export, AFailedWriteIsToldAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
+// The typed name decides the file's format where its extension names one; the format box only
+// gives the extension of a name without a known one. Through the Export button's real press.
+struct TypedNameCase {
+  const char* name;
+  int chosen;         // the format box's item
+  const char* typed;  // what the save dialog answers
+  const char* written;
+  std::string_view magic;  // the first bytes of the file written
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TypedName : public Export, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedName, DecidesTheFormat) {
+  const TypedNameCase& c = GetParam();
+  Named<ToxPopupBox>("popupFormat").SetItemIndex(c.chosen);
+  save_to_ = folder_ / c.typed;
+  Click("btnExport");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  const std::vector<uint8_t> bytes = test::ReadFileBytes(folder_ / c.written);
+  const std::string magic(c.magic);
+  ASSERT_GE(bytes.size(), magic.size()) << c.written;
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(magic.size())), magic);
+  // Pillow tells the format by the contents alone.
+  std::vector<int> sizes;
+  std::map<int, StraightImage> images;
+  StraightImage png;
+  EXPECT_TRUE(magic == "\x89PNG" ? ReadPictureWithPillow(folder_ / c.written, png)
+                                 : ReadIconWithPillow(folder_ / c.written, sizes, images));
+  if (std::string(c.typed) != c.written) {
+    EXPECT_FALSE(std::filesystem::exists(save_to_));
+  }
+}
+
+constexpr std::string_view kIco("\0\0\1\0", 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedName,
+    ::testing::Values(
+        TypedNameCase{"IcoTypedWhileIcnsChosen", 0, "big.ico", "big.ico", kIco},
+        TypedNameCase{"IcnsTypedWhileIcoChosen", 1, "big.icns", "big.icns", "icns"},
+        TypedNameCase{"UpperCasePngWhileIcnsChosen", 0, "big.PNG", "big.PNG", "\x89PNG"},
+        TypedNameCase{"NoExtensionGetsTheChosenOnes", 1, "big", "big.ico", kIco},
+        TypedNameCase{"UnknownExtensionGetsTheChosenOne", 2, "big.v2", "big.v2.png", "\x89PNG"},
+        TypedNameCase{"FolderFormatIsNoFileFormat", 0, "big.iconset", "big.iconset.icns", "icns"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::ostringstream text;
