@@ -188,6 +188,16 @@ std::u16string_view ExportExtension(ToxExportFormat format) {
   return u".icns";
 }
 
+std::optional<ToxExportFormat> ExportFormatOfName(const std::filesystem::path& name) {
+  std::string extension = name.extension().string();
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (ToxExportFormat format : {ToxExportFormat::Icns, ToxExportFormat::Ico, ToxExportFormat::Png,
+                                 ToxExportFormat::Iconset})
+    if (extension == Utf16ToUtf8(ExportExtension(format))) return format;
+  return std::nullopt;
+}
+
 WideString BuildOutputName(const ToxBatchNaming& naming, const ToxPictureFacts& picture,
                            const ToxMonthNames& months) {
   WideString namePart;

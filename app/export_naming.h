@@ -51,6 +51,8 @@ enum class ToxExportFormat { Icns, Ico, Png, Iconset, Hicolor };
 
 // ".icns", ".ico", ".png" or ".iconset"; nothing for Hicolor, a folder named after the icon.
 std::u16string_view ExportExtension(ToxExportFormat format);
+// The format whose extension Name ends in, in any case; nothing for other extensions and none.
+std::optional<ToxExportFormat> ExportFormatOfName(const std::filesystem::path& name);
 
 enum class ToxNameRule { OriginalName, ImageIndex, Date };
 

@@ -1,6 +1,7 @@
 #include "encoders/ox_atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,13 +40,13 @@ std::string ProcPath(int fd) {
 }  // namespace
 
 ToxStagedFile::ToxStagedFile(const fs::path& folder, std::span<const uint8_t> bytes,
-                             Staging staging)
-    : folder_(folder.empty() ? fs::path(".") : folder) {
+                             Staging staging, unsigned mode)
+    : folder_(folder.empty() ? fs::path(".") : folder), mode_(mode & 0777) {
   try {
     folderFd_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd_ < 0) Fail({}, "create a file in", errno);
     if (staging == Staging::Unnamed && CanLinkUnnamedFiles()) {
-      fileFd_ = openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+      fileFd_ = openat(folderFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_);
       // Only a file system (or kernel) without nameless files falls back to a hidden name.
       if (fileFd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         Fail({}, "create a file in", errno);
@@ -73,7 +74,7 @@ void ToxStagedFile::Release() noexcept {
 void ToxStagedFile::StageHidden() {
   for (int attempt = 0; attempt < 16; ++attempt) {
     const fs::path name = RandomHiddenName();
-    fileFd_ = openat(folderFd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    fileFd_ = openat(folderFd_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode_);
     if (fileFd_ >= 0) {
       hidden_ = name;
       return;
@@ -120,8 +121,22 @@ bool ToxStagedFile::PublishNew(const fs::path& name) {
   return true;
 }
 
+void ToxStagedFile::TakeOwnerAndModeOf(const fs::path& name) {
+  struct stat old {};
+  if (fstatat(folderFd_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode))
+    return;
+  // Only root may give a file away; other users keep it but may still give it a group of
+  // theirs. The owner goes first, as a change of owner may clear mode bits.
+  const bool owner_kept = fchown(fileFd_, old.st_uid, old.st_gid) == 0;
+  const bool group_kept = owner_kept || fchown(fileFd_, static_cast<uid_t>(-1), old.st_gid) == 0;
+  // The old group's rights are not handed to another group.
+  const mode_t mode = old.st_mode & (group_kept ? 0777 : 0707);
+  if (fchmod(fileFd_, mode) != 0) Fail(name, "replace", errno);
+}
+
 void ToxStagedFile::PublishReplacing(const fs::path& name) {
   if (published_) throw std::logic_error("a staged file is published once");
+  TakeOwnerAndModeOf(name);
   // Only a name can be renamed over another.
   if (hidden_.empty()) LinkUnnamedToHidden();
   if (renameat(folderFd_, hidden_.c_str(), folderFd_, name.c_str()) != 0) {
@@ -141,7 +156,13 @@ void ToxStagedFile::Fail(const fs::path& name, const char* what, int error) cons
 }
 
 void WriteFileAtomically(const fs::path& target, std::span<const uint8_t> bytes) {
-  ToxStagedFile(target.parent_path(), bytes).PublishReplacing(target.filename());
+  // While it is written, only the owner may open the file that takes an existing one's place;
+  // publishing gives it the old file's rights.
+  struct stat old {};
+  const bool replaces = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  ToxStagedFile(target.parent_path(), bytes, ToxStagedFile::Staging::Unnamed,
+                replaces ? 0600 : 0666)
+      .PublishReplacing(target.filename());
 }
 
 }  // namespace oxbow

@@ -4,13 +4,16 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,9 +55,57 @@ std::optional<pid_t> OwnerOf(std::string_view name) {
   return pid;
 }
 
-// Signal 0 checks without sending anything; a process of another user answers EPERM.
-bool IsRunning(pid_t pid) {
-  return kill(pid, 0) == 0 || errno == EPERM;
+// What /proc says of a process: its state letter and when it started, in clock ticks after
+// the boot. Nothing where /proc cannot tell.
+struct ProcessFacts {
+  char state = '?';
+  unsigned long long started = 0;
+};
+
+std::optional<ProcessFacts> FactsOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  // "pid (name) state ppid ...": the name may hold spaces and parentheses, the fields after
+  // the last ")" cannot; the start time is the 20th of them.
+  const size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(name_end + 1));
+  ProcessFacts facts;
+  std::string skipped;
+  fields >> facts.state;
+  for (int field = 2; field < 20 && fields >> skipped; ++field) {
+  }
+  if (!(fields >> facts.started)) return std::nullopt;
+  return facts;
+}
+
+// The boot time of the clock that /proc's start times count from, in seconds.
+std::optional<long long> BootTime() {
+  std::ifstream in("/proc/stat");
+  std::string key;
+  long long value = 0;
+  while (in >> key)
+    if (key == "btime" && in >> value) return value;
+  return std::nullopt;
+}
+
+// Whether the process Pid may still be building the hidden folder Folder. Signal 0 checks
+// without sending anything (a process of another user answers EPERM). A process that has died
+// but was not yet waited for (a zombie) builds nothing, and neither does one that started
+// after the folder last changed: its id was given again.
+bool MayBeBuilding(pid_t pid, const fs::path& folder) {
+  if (kill(pid, 0) != 0 && errno != EPERM) return false;
+  const std::optional<ProcessFacts> facts = FactsOf(pid);
+  if (!facts) return true;
+  if (facts->state == 'Z' || facts->state == 'X') return false;
+  struct stat status {};
+  const std::optional<long long> boot = BootTime();
+  const long ticks = sysconf(_SC_CLK_TCK);
+  if (!boot || ticks <= 0 || lstat(folder.c_str(), &status) != 0) return true;
+  // A second of slack for the clock's steps.
+  const long long started = *boot + static_cast<long long>(facts->started / ticks);
+  return started <= status.st_mtim.tv_sec + 1;
 }
 
 // The folder opened (never through a link) and locked without waiting; -1 when it cannot be
@@ -139,7 +190,8 @@ void RemoveAbandonedStagedFolders(const fs::path& parent) noexcept {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
       const std::optional<pid_t> owner = OwnerOf(entry.path().filename().string());
-      if (owner && !IsRunning(*owner) && entry.is_directory(error) && !entry.is_symlink(error))
+      if (owner && entry.is_directory(error) && !entry.is_symlink(error) &&
+          !MayBeBuilding(*owner, entry.path()))
         abandoned.push_back(entry.path());
     }
     for (const fs::path& folder : abandoned) {

@@ -38,9 +38,10 @@ class ToxStagedFolder {
 };
 
 // Removes the hidden folders in Parent that staged folders of processes no longer running left
-// behind (a killed run): only those whose process id names no live process and whose lock
-// nobody holds, so nothing a live process builds, even one in another process namespace, is
-// touched. Failures are ignored.
+// behind (a killed run): only those whose lock nobody holds and whose process id names no
+// process that may be building them: none, one that died and was not yet waited for, or one
+// that started after the folder last changed (the id was given again). So nothing a live
+// process builds, even one in another process namespace, is touched. Failures are ignored.
 void RemoveAbandonedStagedFolders(const std::filesystem::path& parent) noexcept;
 
 }  // namespace oxbow

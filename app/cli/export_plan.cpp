@@ -35,11 +35,7 @@ bool IsFolderOutput(const std::filesystem::path& output) {
 }
 
 ToxExportFormat FormatOfFile(const std::filesystem::path& output) {
-  const std::string extension = LowerExtension(output);
-  if (extension == ".icns") return ToxExportFormat::Icns;
-  if (extension == ".ico") return ToxExportFormat::Ico;
-  if (extension == ".png") return ToxExportFormat::Png;
-  if (extension == ".iconset") return ToxExportFormat::Iconset;
+  if (const std::optional<ToxExportFormat> format = ExportFormatOfName(output)) return *format;
   throw ToxUsageError("unknown output extension '" + output.extension().string() +
                       "': use .icns, .ico, .png or .iconset, or name a folder");
 }

@@ -79,7 +79,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("the folder '" + folder.string() +
                                   "' of the output file does not exist: make it first");
       ProbeFolder(folder);
-      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(folder);
+      RemoveAbandonedStagedFolders(folder);
       return;
     }
     case ToxOutputKind::Folder:
@@ -88,7 +88,7 @@ void PrepareDestination(const ToxExportPlan& plan) {
         throw ToxDestinationError("cannot make the folder '" + plan.Folder->string() +
                                   "': " + error.message());
       ProbeFolder(*plan.Folder);
-      if (IsFolderFormat(plan.Format)) RemoveAbandonedStagedFolders(*plan.Folder);
+      RemoveAbandonedStagedFolders(*plan.Folder);
       return;
   }
 }

@@ -19,8 +19,9 @@ class ToxDestinationError : public std::runtime_error {
 };
 
 // Makes a missing output folder (with its parents) and checks that the folder of the output
-// takes new files: a file output's folder must exist already. For the folder formats, removes
-// what killed runs left there (RemoveAbandonedStagedFolders). Raises ToxDestinationError.
+// takes new files: a file output's folder must exist already. Removes the hidden folders that
+// killed runs of the folder formats left there (RemoveAbandonedStagedFolders), whatever this
+// run writes. Raises ToxDestinationError.
 // Refuses with ToxUsageError to write an icon to a terminal.
 void PrepareDestination(const ToxExportPlan& plan);
 

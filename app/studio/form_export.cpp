@@ -2,9 +2,11 @@
 // dialog, or made the custom icon of a folder.
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/icon_export.h"
+#include "app/icon_folder.h"
 #include "app/studio/folder_icon.h"
 #include "app/studio/glyphsmith_form.h"
 #include "oxbow/controls/ox_check_box.h"
@@ -28,6 +30,9 @@ constexpr ToxSaveKind kSaveKinds[] = {
 };
 constexpr int kChangeFolder = 3;
 
+constexpr char kNoImageMessage[] =
+    "Switch on at least one size that this format holds (the eye under a preview).";
+
 }  // namespace
 
 ToxSizeSelection Tglyphsmithform::SelectedSizes() const {
@@ -50,14 +55,26 @@ void Tglyphsmithform::btnExportClick(ToxObject*) {
   const ToxSizeSelection sizes = SelectedSizes();
   // A file without a single image is no icon: say so rather than write one.
   if (!HoldsAnyImage(kind.format, sizes)) {
-    Tell("Switch on at least one size that this format holds (the eye under a preview).");
+    Tell(kNoImageMessage);
     return;
   }
-  const std::string file =
-      services_.save_file(kind.filter, std::string("myicon.") + kind.extension);
+  std::string file = services_.save_file(kind.filter, std::string("myicon.") + kind.extension);
   if (file.empty()) return;
+  // The name the user typed decides: an extension of a file format the window writes chooses
+  // that format; any other name gets the chosen format's extension, so that the bytes always
+  // match the name.
+  ToxExportFormat format = kind.format;
+  if (const std::optional<ToxExportFormat> typed = ExportFormatOfName(file);
+      typed && !IsFolderFormat(*typed))
+    format = *typed;
+  else
+    file += std::string(".") + kind.extension;
+  if (format != kind.format && !HoldsAnyImage(format, sizes)) {
+    Tell(kNoImageMessage);
+    return;
+  }
   try {
-    WriteIconFile(icons_, kind.format, sizes, std::filesystem::path(file));
+    WriteIconFile(icons_, format, sizes, std::filesystem::path(file));
   } catch (const std::exception& e) {
     Tell("The icon could not be written to " + file + ":\n" + e.what());
   }

@@ -103,7 +103,7 @@ ToxImageThread::ToxImageThread(ToxImage* image, std::filesystem::path file, bool
 
 ToxImageThread::~ToxImageThread() {
   if (image_) static_cast<IoxResourceObject*>(image_)->RemoveFreeNotify(this);
-  --pending_requests;
+  if (!handed_over_) --pending_requests;
 }
 
 void ToxImageThread::FreeNotify(IoxResourceObject*) {
@@ -149,6 +149,11 @@ void ToxImageThread::Complete() {
   if (loaded_ && image_) image_->SetBitmap(result_);
   if (image_) static_cast<IoxResourceObject*>(image_)->RemoveFreeNotify(this);
   image_ = nullptr;
+  // Counted off here, inside the posted call, so that a loop waiting for Pending() to reach 0
+  // wakes for it. The job itself may die later on the worker: the posting thread and the event
+  // both hold the posted call, and whichever lets go last frees it, with no event to follow.
+  handed_over_ = true;
+  --pending_requests;
 }
 
 }  // namespace oxbow

@@ -52,7 +52,8 @@ class ToxImageThread : private IoxFreeNotify {
   ToxBitmap result_;
   std::filesystem::path file_;
   bool use_thumbnails_ = true;
-  bool loaded_ = false;  // written by the worker before the hand-off
+  bool loaded_ = false;       // written by the worker before the hand-off
+  bool handed_over_ = false;  // Complete ran (on the user-interface thread)
   // Read from the image when queued: a worker thread must not look at the scene.
   float fit_width_ = 0;
   float fit_height_ = 0;

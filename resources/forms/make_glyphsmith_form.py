@@ -119,14 +119,14 @@ ROTATE_RIGHT = "M 8,2 L 12,6 L 8,10 L 8,7 C 4,7 2,8 1,12 C 1,6 4,4 8,4 Z"
 
 
 def toolbar():
-    centre = Obj("ToxLayout", "layoutZoom", [("Align", "vaCenter")] + size(362, 23), [
+    centre = Obj("ToxLayout", "layoutZoom", [("Align", "vaCenter")] + size(388, 23), [
         hud_button("btnFit", "Best Fit", 65, on_click="btnFitClick"),
         hud_button("btnOriginal", "1:1", 43, on_click="btnOriginalClick"),
         hud_button("btnZoomOut", "-", 23, extra=[("Font.Size", 14), ("Font.Style", "oxFontBold")],
                    on_click="btnZoomOutClick"),
-        Obj("ToxHudPopupBox", "labelScale", [("Align", "vaLeft")] + size(69, 23) +
+        # The buttons' text size, with room for "Best Fit" in it.
+        Obj("ToxHudPopupBox", "labelScale", [("Align", "vaLeft")] + size(88, 23) +
             [("Padding.Rect", rect(0, 0, 4, 0)), ("Resource", q("hudpopupboxstyle")),
-             ("Font.Size", 9),
              ("Items.strings", "(\n  '5%'\n  '10%'\n  '25%'\n  '50%'\n  '75%'\n  '100%'\n"
               "  '150%'\n  '200%'\n  '300%'\n  '400%')"),
              ("OnChange", "labelScaleChange")]),
@@ -194,7 +194,9 @@ def drop_overlay():
 
 def source_list():
     return Obj("ToxHudImageListBox", "ImageList", [
-        at(0, 400), ("Align", "vaBottom"), ("Height", 70), ("Padding.Rect", rect(2, 2, 2, 2)),
+        # The list ends before the remove button at its right end, so no thumbnail lies under it.
+        at(0, 400), ("Align", "vaBottom"), ("Height", 70),
+        ("Padding.Rect", rect(2, 2, 2 + REMOVE_W + 3, 2)),
         ("Resource", q("HudListBoxStyle")), ("MouseTracking", "True"),
         ("ShowScrollBars", "False"), ("HideSelectionUnfocused", "False"),
         ("ItemWidth", 64), ("ItemHeight", 64), ("ListStyle", "oxListHorizontal"),
@@ -259,8 +261,12 @@ def preview(n, fw, fh, pos, border_name):
         Obj("ToxRectangle", border_name, [("Align", "vaContents"), ("HitTest", "False"),
                                           ("Locked", "True")] + no_fill() +
             [("Stroke.Color", q("#FF6D6D6D")), ("StrokeDash", "oxDashDash")])])
-    sign = Obj("ToxLayout", f"hide{n}", [("Align", "vaCenter")] + size(50, 50) + [
-        ("Padding.Rect", rect(0, 0, 0, 15)), ("Opacity", 0.7), ("HitTest", "False"),
+    # Centred above the bottom strip (which the alignment leaves out), its stroke clear of the
+    # frame; placed there at once too, as it is hidden while the frame is laid out.
+    side = min(50, fh - 15 - 20)
+    sign = Obj("ToxLayout", f"hide{n}", [at((fw - side) // 2, (fh - 15 - side) // 2),
+                                        ("Align", "vaCenter")] + size(side, side) + [
+        ("Opacity", 0.7), ("HitTest", "False"),
         ("Visible", "False")], [
         Obj("ToxPath", None, [("Align", "vaContents"), ("HitTest", "False"),
                               ("Data.Data", q(NO_SIGN)), ("WrapMode", "oxPathStretch")] +
@@ -288,8 +294,13 @@ def previews():
         Obj("ToxLayout", "iconsLayout", [("Align", "vaClient")], frames)])
 
 
-def track(name, caption, mx, value, suffix="", digits=2, frequency=0, on_change=None):
-    p = [("Align", "vaTop")] + size(230, 21) + [("Padding.Rect", rect(0, 2, 0, 2)),
+# The rows of the effects panel: each is placed at its own height, so that the rows stack in
+# the order listed, and all of them fit the content of their expander.
+TRACK_H, COLOR_H, ROW_GAP = 20, 21, 1
+
+
+def track(name, caption, mx, value, suffix="", digits=2, frequency=0, on_change=None, y=0):
+    p = [at(0, y), ("Align", "vaTop")] + size(230, TRACK_H) + [("Padding.Rect", rect(0, ROW_GAP, 0, ROW_GAP)),
                                                  ("TextLabel.Width", 90),
                                                  ("TextLabel.Text", q(caption)),
                                                  ("TextLabel.TextAlign", "oxTextAlignFar"),
@@ -306,9 +317,9 @@ def track(name, caption, mx, value, suffix="", digits=2, frequency=0, on_change=
     return Obj("ToxCompoundTrackBar", name, p)
 
 
-def color_button(name, caption, value):
-    return Obj("ToxCompoundColorButton", name, [("Align", "vaTop")] + size(230, 23) + [
-        ("Padding.Rect", rect(0, 2, 0, 2)), ("TextLabel.Width", 90),
+def color_button(name, caption, value, y=0):
+    return Obj("ToxCompoundColorButton", name, [at(0, y), ("Align", "vaTop")] + size(230, COLOR_H) + [
+        ("Padding.Rect", rect(0, ROW_GAP, 0, ROW_GAP)), ("TextLabel.Width", 90),
         ("TextLabel.Text", q(caption)), ("TextLabel.TextAlign", "oxTextAlignFar"),
         ("TextLabel.Resource", q("hudlabelstyle")), ("Value", q(value)),
         ("OnChange", f"{name}Change")])
@@ -323,7 +334,7 @@ def corner_list():
                                   ("HitTest", "False"), ("Locked", "True")] + no_fill() +
             [("Stroke.Color", q("#FFF0F0F0")), ("StrokeThickness", 3), ("xRadius", 9),
              ("yRadius", 9), ("CornerType", kind)])]) for kind in CORNER_TYPES]
-    return Obj("ToxHorzListBox", "strokeCornerType", [at(96, 82)] + size(118, 30) + [
+    return Obj("ToxHorzListBox", "strokeCornerType", [at(96, CORNER_Y)] + size(118, 30) + [
         ("Resource", q("hudlistboxstyle")), ("ShowScrollBars", "False"),
         ("HideSelectionUnfocused", "False"), ("ItemIndex", 0),
         ("OnChange", "strokeCornerTypeChange")], items)
@@ -336,26 +347,36 @@ def expander(name, caption, content, children, on_check):
         ("IsChecked", "False"), ("ContentSize", content), ("OnCheckChange", on_check)], children)
 
 
+PANEL_W = 255
+
+
+TRACK_ROW, COLOR_ROW = TRACK_H + 2 * ROW_GAP, COLOR_H + 2 * ROW_GAP
+CORNER_Y = 2 * TRACK_ROW + COLOR_ROW + 3
+
+
 def effects_panel():
     stroke = expander("strokeCheck", "Stroke and Corners", 107, [
         track("strokeWidth", "Width:", 14, 3, "px", 0, 1),
-        color_button("strokeColor", "Color:", "#FFF3F3F3"),
-        track("cornerSize", "Radius:", 128, 7, "px", 0, 1),
-        Obj("ToxHudLabel", "HudLabel1", [at(0, 84)] + size(90, 23) +
+        color_button("strokeColor", "Color:", "#FFF3F3F3", y=TRACK_ROW),
+        track("cornerSize", "Radius:", 128, 7, "px", 0, 1, y=TRACK_ROW + COLOR_ROW),
+        Obj("ToxHudLabel", "HudLabel1", [at(0, CORNER_Y + 2)] + size(90, 23) +
             [("Text", q("Corner:")), ("TextAlign", "oxTextAlignFar")]),
         corner_list()], "strokeCheckCheckChange")
     shadow = expander("shadowCheck", "Drop Shadow", 91, [
         track("shadowSoftness", "Softness:", 3, 0.5),
-        track("shadowOpacity", "Opacity:", 1, 0.5),
-        color_button("shadowColor", "Color:", "#FF000000"),
-        track("shadowDistance", "Distance:", 18, 5, "px", 0, 1)], "shadowCheckCheckChange")
+        track("shadowOpacity", "Opacity:", 1, 0.5, y=TRACK_ROW),
+        color_button("shadowColor", "Color:", "#FF000000", y=2 * TRACK_ROW),
+        track("shadowDistance", "Distance:", 18, 5, "px", 0, 1, y=2 * TRACK_ROW + COLOR_ROW)],
+        "shadowCheckCheckChange")
     shadow.props.insert(0, at(0, 200))
     scroll = Obj("ToxVertScrollBox", "VertScrollBox1", [
         ("Align", "vaClient"), ("Padding.Rect", rect(4, 20, 4, 4)),
         ("Resource", q("VertScrollBox1Style1"))], [stroke, shadow])
-    close = Obj("ToxHudCloseButton", "HudCloseButton1", [("Align", "vaTopRight")] + size(16, 16) +
-                [("Padding.Rect", rect(0, 4, 6, 0)), ("OnClick", "HudCloseButton1Click")])
-    return Obj("ToxPanel", "panelFx", [at(10, 270)] + size(255, 266) + [
+    # The panel's close button only closes the panel, never the window: CloseForm is off.
+    close = Obj("ToxHudCloseButton", "HudCloseButton1", [at(PANEL_W - 3 - 6 - 16, 3 + 4),
+                                                          ("Align", "vaTopRight")] + size(16, 16) +
+                [("CloseForm", "False"), ("OnClick", "HudCloseButton1Click")])
+    return Obj("ToxPanel", "panelFx", [at(10, 270)] + size(PANEL_W, 266) + [
         ("Margins.Rect", rect(3, 3, 3, 15)), ("Resource", q("fxpanel")), ("Visible", "False")],
         [scroll, close])
 
@@ -373,11 +394,13 @@ def effects_button():
 
 
 CROSS = "M 0,0 L 7,7 M 7,0 L 0,7"
+REMOVE_W = 15
 
 
 def remove_button():
-    # Over the top right corner of the source list (the source area is 556 × 514).
-    return Obj("ToxSpeedButton", "btnRemove", [at(535, 417)] + size(15, 15) + [
+    # At the right end of the source list, beside its last thumbnail (the source area is
+    # 549 × 514).
+    return Obj("ToxSpeedButton", "btnRemove", [at(549 - 2 - REMOVE_W, 417)] + size(REMOVE_W, REMOVE_W) + [
         ("Opacity", 0.8), ("Resource", q("speedbuttonstyle")),
         ("OnClick", "btnRemoveClick")], [
         Obj("ToxPath", None, [("Align", "vaCenter")] + size(7, 7) + [
@@ -385,11 +408,18 @@ def remove_button():
             [("Stroke.Color", q("#FFE8E8E8")), ("StrokeThickness", 1.5)])])
 
 
+WINDOW_W, WINDOW_H = 855, 572
+CAPTION_H = 22
+CLOSE_W = 20  # the window's own close button at the caption's left end
+
+
 def title_bar():
-    """The window's title strip: drags the window, and its context menu is the main menu."""
-    return Obj("ToxRectangle", "titleArea", [("Align", "vaMostTop"), ("Height", 22),
-                                             ("PopupMenu", "MainMenu1"),
-                                             ("OnMouseDown", "titleAreaMouseDown")] +
+    """The window's title strip: drags the window, and its context menu is the main menu.
+
+    It lies over the caption beside the window's close button, which it must leave free, and
+    takes no part in the alignment, so that the panels keep their places below the caption."""
+    return Obj("ToxRectangle", "titleArea", [at(CLOSE_W, 0)] + size(WINDOW_W - CLOSE_W, CAPTION_H) +
+               [("PopupMenu", "MainMenu1"), ("OnMouseDown", "titleAreaMouseDown")] +
                no_fill() + no_stroke())
 
 
@@ -445,18 +475,18 @@ def batch_panel():
         hud_label("HudLabel6", "File Names:", 20, 98, 200, bold=True),
         hud_label("HudLabel7", "Prefix:", 30, 124, 46),
         text_box("textPrefix", 78, 122, 92),
-        hud_label("HudLabel8", "+", 176, 124, 12),
+        hud_label("HudLabel8", "+", 176, 124, 16),
         radio("autoRenameOriginal", "Original Name", 194, 124, 150, "naming", checked=True),
         radio("autoRenameIndex", "Image Index", 194, 148, 150, "naming"),
         radio("autoRenameDate", "", 194, 174, 22, "naming"),
         popup("dateFormat", 218, 172, 120, ["YYYY-MM-DD", "DD MMMM YY"]),
-        hud_label("HudLabel9", "+", 176, 200, 12),
+        hud_label("HudLabel9", "+", 176, 200, 16),
         hud_label("HudLabel10", "Suffix:", 194, 200, 46),
         text_box("textSuffix", 242, 198, 96),
-        hud_label("HudLabel11", "Output Image Format:", 20, 234, 140, bold=True),
-        popup("listFormat", 162, 232, 124, ["Mac OS X Icon", "Windows Icon", "PNG Image"]),
-        button("btnStart", "Start", 296, 232, 45, "btnStartClick"),
-        button("btnCancel", "Close", 346, 232, 45, "btnCancelClick"),
+        hud_label("HudLabel11", "Output Image Format:", 20, 234, 148, bold=True),
+        popup("listFormat", 170, 232, 120, ["Mac OS X Icon", "Windows Icon", "PNG Image"]),
+        button("btnStart", "Start", 294, 232, 46, "btnStartClick"),
+        button("btnCancel", "Close", 344, 232, 47, "btnCancelClick"),
         placed("ToxHudLabel", "labelStatus", 20, 258, 371, 19, [("Text", q(""))])])
     return Obj("ToxRectangle", "rectBatch", [("Visible", "False")] + no_fill() + no_stroke(),
                [panel])
@@ -477,7 +507,8 @@ def about_box():
         Obj("ToxText", "Text9", [at(0, 194)] + size(243, 16) + [
             ("Text", q("Visit the project page")), ("Font.Size", 11), ("Cursor", -21),
             ("OnMouseUp", "Text9MouseUp")] + fill("#FF717171"), [
-            Obj("ToxGlowEffect", None, [("Trigger", q("IsMouseOver=true")),
+            # Off until the pointer is over the link; the trigger switches it.
+            Obj("ToxGlowEffect", None, [("Trigger", q("IsMouseOver=true")), ("Enabled", "False"),
                                         ("Softness", 0.4), ("Opacity", 0.9),
                                         ("GlowColor", q("#FFFFD700"))])]),
         text("Text10", "Icons for every desktop, from any picture.", 10, "#FF909090", 243, 16,
@@ -507,7 +538,7 @@ def form():
         Obj("ToxLayout", "Layout1", [("Align", "vaContents")],
             [main_window(), batch_panel(), about_box()])])
     return Obj("Tglyphsmithform", "glyphsmithform", [
-        ("Caption", q("Glyphsmith")), ("ClientWidth", 855), ("ClientHeight", 572)], [
+        ("Caption", q("Glyphsmith")), ("ClientWidth", WINDOW_W), ("ClientHeight", WINDOW_H)], [
         Obj("ToxResources", "customRes"), Obj("ToxResources", "oxResources1"), main_menu(), scene])
 
 

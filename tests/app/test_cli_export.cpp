@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -660,6 +661,50 @@ TEST_F(CliProgram, AFolderRunRemovesWhatAKilledRunLeft) {
   EXPECT_EQ(Run("logo.png -o logo.iconset", &err), 0) << err;
   ExpectNoStagingLeft(folder_);
   ExpectNoStagingLeft(folder_ / "out");
+}
+
+// A replaced file keeps who may read it, and whose it is where the run may say so (root).
+TEST_F(CliProgram, AReplacedFileKeepsItsPermissionsAndOwner) {
+  test::WriteFileBytes(folder_ / "kept.icns", {1});
+  fs::permissions(folder_ / "kept.icns",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown((folder_ / "kept.icns").c_str(), 4321, 4321), 0);
+  }
+  std::string err;
+  EXPECT_EQ(Run("logo.png -o kept.icns", &err), 0) << err;
+  EXPECT_TRUE(IsCompleteIcns(folder_ / "kept.icns"));
+  struct stat status {};
+  ASSERT_EQ(stat((folder_ / "kept.icns").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4321u);
+  }
+  // A new file is made as any other.
+  EXPECT_EQ(Run("logo.png -o new.icns", &err), 0) << err;
+  ASSERT_EQ(stat((folder_ / "new.icns").c_str(), &status), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666u & ~mask);
+}
+
+// A run killed and not yet waited for by its parent is a zombie for a while, with its id still
+// taken; what it left goes all the same, with the next run into that folder of any format.
+TEST_F(CliProgram, ARunRemovesWhatAKilledRunNotYetWaitedForLeft) {
+  const pid_t zombie = fork();
+  ASSERT_GE(zombie, 0);
+  if (zombie == 0) _exit(0);
+  siginfo_t ended{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(zombie), &ended, WEXITED | WNOWAIT), 0);
+  const std::string left = ".part-" + std::to_string(zombie) + "-aaaaaa";
+  fs::create_directories(folder_ / "out" / left / "hicolor");
+  test::WriteFileBytes(folder_ / "out" / left / "hicolor" / "x.png", {1});
+  std::string err;
+  EXPECT_EQ(Run("-f png logo.png -o out", &err), 0) << err;
+  ExpectNoStagingLeft(folder_ / "out");
+  EXPECT_EQ(waitpid(zombie, nullptr, 0), zombie);
 }
 
 // Runs that plan the same folder names at once each publish a complete folder of their own.

@@ -115,6 +115,32 @@ TEST(WriteFileAtomically, TheLongestNameAFolderTakes) {
   EXPECT_EQ(Listing(folder), std::vector<fs::path>{target.filename()});
 }
 
+// A replaced file's permission bits stay; a new one gets the usual ones.
+TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
+  const fs::path folder = test::NewFolder("atomic_mode");
+  for (const fs::perms mode :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
+            fs::perms::others_write}) {
+    const fs::path target = folder / "kept";
+    test::WriteFileBytes(target, {1});
+    fs::permissions(target, mode);
+    WriteFileAtomically(target, std::vector<uint8_t>{2});
+    EXPECT_EQ(fs::status(target).permissions(), mode);
+    EXPECT_EQ(test::ReadFileBytes(target), std::vector<uint8_t>{2});
+  }
+  // A link is replaced, never followed: what it points at keeps its bytes and its rights.
+  test::WriteFileBytes(folder / "pointed", {3});
+  fs::permissions(folder / "pointed", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("pointed", folder / "link");
+  WriteFileAtomically(folder / "link", std::vector<uint8_t>{4});
+  EXPECT_FALSE(fs::is_symlink(folder / "link"));
+  EXPECT_EQ(test::ReadFileBytes(folder / "pointed"), std::vector<uint8_t>{3});
+  EXPECT_EQ(fs::status(folder / "pointed").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 using Staging = ToxStagedFile::Staging;
 
 class StagedFile : public testing::TestWithParam<Staging> {

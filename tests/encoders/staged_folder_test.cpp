@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -108,6 +110,28 @@ TEST(StagedFolder, OnlyWhatEndedProcessesLeftIsRemoved) {
   EXPECT_EQ(gone, (std::vector<std::string>{ended + "-aaaaaa", ended + "-aaaaaa/deep",
                                             ended + "-aaaaaa/deep/icon_16x16.png"}));
   EXPECT_TRUE(building.PublishNew("icon.iconset"));
+}
+
+// A process that died but was not waited for yet (a zombie, as a killed run stays until its
+// parent looks) builds nothing, and neither does a live process that started after the folder
+// last changed: its id was given again.
+TEST(StagedFolder, WhatAnIdsEarlierOwnerLeftIsRemoved) {
+  const fs::path parent = test::NewFolder("staged_earlier_owner");
+  const pid_t zombie = fork();
+  ASSERT_GE(zombie, 0);
+  if (zombie == 0) _exit(0);
+  siginfo_t ended{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(zombie), &ended, WEXITED | WNOWAIT), 0);
+  const fs::path of_zombie = parent / (".part-" + std::to_string(zombie) + "-aaaaaa");
+  fs::create_directories(of_zombie / "deep");
+  const fs::path before_us = parent / (".part-" + std::to_string(getpid()) + "-bbbbbb");
+  fs::create_directory(before_us);
+  fs::last_write_time(before_us, fs::file_time_type::clock::now() - std::chrono::hours(24));
+
+  RemoveAbandonedStagedFolders(parent);
+  EXPECT_FALSE(fs::exists(of_zombie));
+  EXPECT_FALSE(fs::exists(before_us));
+  EXPECT_EQ(waitpid(zombie, nullptr, 0), zombie);
 }
 
 }  // namespace

@@ -99,8 +99,58 @@ TEST_F(Export, AFailedWriteIsToldAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
+// The typed name decides the file's format where its extension names one; the format box only
+// gives the extension of a name without a known one. Through the Export button's real press.
+struct TypedNameCase {
+  const char* name;
+  int chosen;         // the format box's item
+  const char* typed;  // what the save dialog answers
+  const char* written;
+  std::string_view magic;  // the first bytes of the file written
+};
+
+void PrintTo(const TypedNameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TypedName : public Export, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedName, DecidesTheFormat) {
+  const TypedNameCase& c = GetParam();
+  Named<ToxPopupBox>("popupFormat").SetItemIndex(c.chosen);
+  save_to_ = folder_ / c.typed;
+  Click("btnExport");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  const std::vector<uint8_t> bytes = test::ReadFileBytes(folder_ / c.written);
+  const std::string magic(c.magic);
+  ASSERT_GE(bytes.size(), magic.size()) << c.written;
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(magic.size())), magic);
+  // Pillow tells the format by the contents alone.
+  std::vector<int> sizes;
+  std::map<int, StraightImage> images;
+  StraightImage png;
+  EXPECT_TRUE(magic == "\x89PNG" ? ReadPictureWithPillow(folder_ / c.written, png)
+                                 : ReadIconWithPillow(folder_ / c.written, sizes, images));
+  if (std::string(c.typed) != c.written) {
+    EXPECT_FALSE(std::filesystem::exists(save_to_));
+  }
+}
+
+constexpr std::string_view kIco("\0\0\1\0", 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedName,
+    ::testing::Values(
+        TypedNameCase{"IcoTypedWhileIcnsChosen", 0, "big.ico", "big.ico", kIco},
+        TypedNameCase{"IcnsTypedWhileIcoChosen", 1, "big.icns", "big.icns", "icns"},
+        TypedNameCase{"UpperCasePngWhileIcnsChosen", 0, "big.PNG", "big.PNG", "\x89PNG"},
+        TypedNameCase{"NoExtensionGetsTheChosenOnes", 1, "big", "big.ico", kIco},
+        TypedNameCase{"UnknownExtensionGetsTheChosenOne", 2, "big.v2", "big.v2.png", "\x89PNG"},
+        TypedNameCase{"FolderFormatIsNoFileFormat", 0, "big.iconset", "big.iconset.icns", "icns"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -122,6 +172,52 @@ TEST_F(Export, AFolderTakesTheIconBothWays) {
   EXPECT_EQ(ReadText(chosen_folder_ / ".directory"),
             "[Desktop Entry]\nIcon=./.folder-icon.png\n\n[Dolphin]\nViewMode=1\n");
   EXPECT_EQ(custom_icons_[chosen_folder_], icon);
+}
+
+// Through the Export button with "Change Folder" chosen.
+class FolderIcon : public Export {
+ protected:
+  FolderIcon() {
+    chosen_folder_ = folder_ / "Projects";
+    std::filesystem::create_directories(chosen_folder_);
+    Named<ToxPopupBox>("popupFormat").SetItemIndex(3);
+  }
+  std::filesystem::path Directory() const { return chosen_folder_ / ".directory"; }
+};
+
+// A ".directory" that is a link is never followed: what it points at is neither read into the
+// folder nor changed, the link stays, and the user is told why.
+TEST_F(FolderIcon, ALinkedDirectoryFileIsLeftAlone) {
+  const auto secret = WriteFile("secret.txt", "[Desktop Entry]\nPassword=hunter2\n");
+  std::filesystem::permissions(
+      secret, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(secret, Directory());
+  Click("btnExport");
+  EXPECT_TRUE(std::filesystem::is_symlink(Directory()));
+  EXPECT_EQ(ReadText(secret), "[Desktop Entry]\nPassword=hunter2\n");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find(".directory is a symbolic link"), std::string::npos) << messages_[0];
+  // The rest of the icon is in place.
+  EXPECT_TRUE(std::filesystem::is_regular_file(chosen_folder_ / kFolderIconName));
+  EXPECT_EQ(custom_icons_[chosen_folder_], chosen_folder_ / kFolderIconName);
+  for (const auto& entry : std::filesystem::directory_iterator(chosen_folder_)) {
+    if (!entry.is_symlink()) {
+      EXPECT_EQ(ReadText(entry.path()).find("hunter2"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// The ".directory" keeps its permissions and its CR LF line endings.
+TEST_F(FolderIcon, TheDirectoryFileKeepsItsPermissionsAndLineEndings) {
+  { std::ofstream(Directory(), std::ios::binary) << "[Dolphin]\r\nViewMode=1\r\n"; }
+  std::filesystem::permissions(
+      Directory(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Click("btnExport");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  EXPECT_EQ(ReadText(Directory()),
+            "[Desktop Entry]\r\nIcon=./.folder-icon.png\r\n\r\n[Dolphin]\r\nViewMode=1\r\n");
+  EXPECT_EQ(std::filesystem::status(Directory()).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Export, FoldersDroppedOnThePreviewFrameTakeTheIcon) {
@@ -214,7 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "[Desktop Entry]\nComment=x\n[Dolphin]\nA=1\n",
                                     "[Desktop Entry]\nComment=x\nIcon=./i.png\n[Dolphin]\nA=1\n"},
                       DirectoryCase{"IconReplacedOnce", "[Desktop Entry]\r\nIcon=a\r\nIcon=b\r\n",
-                                    "[Desktop Entry]\nIcon=./i.png\n"},
+                                    "[Desktop Entry]\r\nIcon=./i.png\r\n"},
+                      DirectoryCase{"CrLfGroupAdded", "[Dolphin]\r\nA=1",
+                                    "[Desktop Entry]\r\nIcon=./i.png\r\n\r\n[Dolphin]\r\nA=1\r\n"},
+                      DirectoryCase{"CrLfIconAddedToTheGroup", "[Desktop Entry]\r\nComment=x\r\n",
+                                    "[Desktop Entry]\r\nComment=x\r\nIcon=./i.png\r\n"},
                       DirectoryCase{"IconOfAnotherGroupKept", "[X]\nIcon=keep\n",
                                     "[Desktop Entry]\nIcon=./i.png\n\n[X]\nIcon=keep\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "oxbow/controls/ox_check_box.h"
+#include "oxbow/controls/ox_close_button.h"
 #include "oxbow/controls/ox_compound_bars.h"
 #include "oxbow/controls/ox_compound_boxes.h"
 #include "oxbow/controls/ox_custom_button.h"
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/drawing/ox_text_forms.h"
 #include "oxbow/objects/ox_blur_effect.h"
+#include "oxbow/objects/ox_glow_effect.h"
 #include "oxbow/objects/ox_image.h"
 #include "oxbow/objects/ox_selection.h"
+#include "oxbow/objects/ox_text.h"
 #include "oxbow/scene/ox_resources.h"
 #include "studio_form_scene.h"
 
@@ -224,6 +228,49 @@ TEST_F(MainWindow, TheEffectsPanelOpensAboveItsButton) {
   EXPECT_FALSE(button.IsPressed());
 }
 
+void CollectCloseButtons(ToxObject& object, std::vector<ToxCloseButton*>& found) {
+  if (auto* button = dynamic_cast<ToxCloseButton*>(&object)) found.push_back(button);
+  for (int i = 0; i < object.ChildrenCount(); ++i) CollectCloseButtons(*object.Children(i), found);
+}
+
+// Each close button of the window, pressed and released through the scene host as the pointer
+// does it: the window's own × closes the window (and so the program), the effects panel's only
+// closes the panel, with every picture still loaded.
+TEST_F(MainWindow, OnlyTheWindowsOwnCloseButtonClosesIt) {
+  Drop({Picture("a.png", 40, 40)}, CentreOf("dragLayout"));
+  std::vector<ToxCloseButton*> buttons;
+  for (ToxObject* root : Scene().Roots()) CollectCloseButtons(*root, buttons);
+  ASSERT_EQ(buttons.size(), 2u);
+  ToxVisualObject& window = Named("rectMain");
+  int window_buttons = 0;
+  for (ToxCloseButton* button : buttons) {
+    // The window's own comes from its look; the panel's is part of the layout.
+    const bool windows_own = button->Name() != "HudCloseButton1";
+    window_buttons += windows_own;
+    SCOPED_TRACE(windows_own ? "the window's own" : button->Name());
+    if (!windows_own) {
+      Click("btnEffects");
+      ASSERT_TRUE(Named("panelFx").Visible());
+    }
+    const int closes = surface_.window_closes;
+    const ToxRect r = button->AbsoluteRect();
+    Click(ToxPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    EXPECT_EQ(surface_.window_closes, closes + (windows_own ? 1 : 0));
+    if (!windows_own) {
+      EXPECT_FALSE(Named("panelFx").Visible());
+      EXPECT_FALSE(Named<ToxCustomButton>("btnEffects").IsPressed());
+      // At the panel's top right corner.
+      const ToxRect panel = Named("panelFx").AbsoluteRect();
+      EXPECT_GT(r.Left, (panel.Left + panel.Right) / 2);
+      EXPECT_LT(r.Top, panel.Top + 30);
+    }
+    EXPECT_EQ(form_->ImageList().Count(), 1);
+  }
+  EXPECT_EQ(window_buttons, 1);
+  EXPECT_TRUE(window.Visible());
+  WaitForThumbnails();
+}
+
 TEST_F(MainWindow, TheAboutBoxBlursTheWindowBehindIt) {
   auto& blur = Named<ToxBlurEffect>("aboutBlur");
   Click("HudButton1");
@@ -235,6 +282,108 @@ TEST_F(MainWindow, TheAboutBoxBlursTheWindowBehindIt) {
   Click("Button1");
   EXPECT_FALSE(Named("rectAbout").Visible());
   EXPECT_FALSE(blur.Enabled());
+}
+
+bool ShownOnScreen(const ToxVisualObject& object) {
+  for (const ToxObject* at = &object; at; at = at->Parent())
+    if (const auto* visual = dynamic_cast<const ToxVisualObject*>(at); visual && !visual->Visible())
+      return false;
+  return true;
+}
+
+void CollectTexts(ToxObject& object, std::vector<ToxText*>& found) {
+  if (auto* text = dynamic_cast<ToxText*>(&object)) found.push_back(text);
+  for (int i = 0; i < object.ChildrenCount(); ++i) CollectTexts(*object.Children(i), found);
+}
+
+// Every one-line caption on screen fits its box: none wraps or is cut.
+void ExpectCaptionsFit(ToxCustomScene& scene) {
+  std::vector<ToxText*> texts;
+  for (ToxObject* root : scene.Roots()) CollectTexts(*root, texts);
+  ToxCanvas& canvas = *scene.Canvas();
+  for (ToxText* text : texts) {
+    const std::u16string& caption = text->Text();
+    if (caption.empty() || caption.find(u'\n') != std::u16string::npos || !ShownOnScreen(*text))
+      continue;
+    canvas.Font().Assign(text->Font());
+    EXPECT_LE(canvas.TextWidth(caption), text->Width())
+        << Utf16ToUtf8(caption) << " in " << (text->Parent() ? text->Parent()->Name() : "");
+  }
+}
+
+TEST_F(MainWindow, EveryCaptionFitsOnOneLine) {
+  // Larger than the view: the zoom box says "Best Fit".
+  Drop({Picture("a.png", 1200, 900)}, CentreOf("dragLayout"));
+  ExpectCaptionsFit(Scene());
+  Click("btnEffects");
+  ExpectCaptionsFit(Scene());
+  Click("btnEffects");
+  Click("btnBatch");
+  ExpectCaptionsFit(Scene());
+  Click("btnCancel");
+  Click("HudButton1");
+  ExpectCaptionsFit(Scene());
+  WaitForThumbnails();
+}
+
+bool Inside(const ToxRect& inner, const ToxRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
+// Where the parts of the window lie: the previews 28 below the top and clear of the bottom edge,
+// the source area 39 below it; the remove button beside the list, over no thumbnail however many
+// there are; each off sign inside its frame; the effects panel's rows in their order, each
+// inside its expander.
+TEST_F(MainWindow, ThePartsKeepTheirPlaces) {
+  EXPECT_FLOAT_EQ(Named("rect256").AbsoluteRect().Top, 28);
+  EXPECT_LE(Named("rect16").AbsoluteRect().Bottom, form_->ClientHeight() - 19);
+  EXPECT_FLOAT_EQ(Named("layoutControls").AbsoluteRect().Top, 39);
+
+  std::vector<std::filesystem::path> pictures;
+  for (int i = 0; i < 12; ++i) pictures.push_back(Picture(std::to_string(i) + ".png", 30, 30));
+  Drop(pictures, CentreOf("dragLayout"));
+  WaitForThumbnails();
+  EXPECT_LE(Named("ImageList").AbsoluteRect().Right, Named("btnRemove").AbsoluteRect().Left);
+
+  for (int size : kIconSizes) {
+    const std::string n = std::to_string(size);
+    Click("check" + n);
+    ASSERT_TRUE(Named("hide" + n).Visible()) << n;
+    const ToxRect frame = Named("rect" + n).AbsoluteRect();
+    // The sign's stroke (6 wide) reaches 3 beyond its box; the bottom strip is 15 high.
+    const ToxRect sign = Named("hide" + n).AbsoluteRect();
+    EXPECT_TRUE(Inside({sign.Left - 3, sign.Top - 3, sign.Right + 3, sign.Bottom + 3},
+                       {frame.Left + 1, frame.Top + 1, frame.Right - 1, frame.Bottom - 15}))
+        << n;
+  }
+
+  Click("btnEffects");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> expanders = {
+      {"strokeCheck", {"strokeWidth", "strokeColor", "cornerSize", "strokeCornerType"}},
+      {"shadowCheck", {"shadowSoftness", "shadowOpacity", "shadowColor", "shadowDistance"}}};
+  for (const auto& [expander, rows] : expanders) {
+    const ToxRect box = Named(expander).AbsoluteRect();
+    float above = box.Top;
+    for (const std::string& row : rows) {
+      const ToxRect r = Named(row).AbsoluteRect();
+      EXPECT_GT(r.Top, above) << row;
+      EXPECT_LE(r.Bottom, box.Bottom) << row;
+      above = r.Top;
+    }
+  }
+}
+
+TEST_F(MainWindow, TheAboutLinkGlowsOnlyUnderThePointer) {
+  Click("HudButton1");
+  auto& glow = Named<ToxGlowEffect>("GlowEffect1");
+  EXPECT_FALSE(glow.Enabled());
+  const ToxPoint link = CentreOf("Text9");
+  Scene().SurfaceMouseMove(0, link.X, link.Y);
+  EXPECT_TRUE(glow.Enabled());
+  const ToxPoint beside = CentreOf("Image1");
+  Scene().SurfaceMouseMove(0, beside.X, beside.Y);
+  EXPECT_FALSE(glow.Enabled());
 }
 
 TEST_F(MainWindow, EveryEffectChangeRendersAllSixPreviews) {
