@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
+#include "oxbow/classes/ox_color_text.h"
 #include "oxbow/classes/ox_named_colors.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/drawing/ox_color.h"
@@ -125,58 +127,52 @@ ToxNameRule NameRule(std::string_view text) {
 }
 
 using Setter = std::function<void(ToxCliOptions&, std::string_view)>;
-using S = ToxIconSettings;
 
-// An effect setting that also switches its effect on.
-Setter EffectNumber(std::string_view option, float S::*field, bool S::*effect, float low,
-                    float high) {
-  return [=](ToxCliOptions& o, std::string_view v) {
-    o.Settings.*field = Number(option, v, low, high);
-    o.Settings.*effect = true;
-  };
-}
-
-Setter EffectColor(std::string_view option, ToxColor S::*field, bool S::*effect) {
-  return [=](ToxCliOptions& o, std::string_view v) {
-    o.Settings.*field = Color(option, v);
-    o.Settings.*effect = true;
+// An effect setting, which also switches its effect on.
+Setter EffectSetter(const ToxEffectSetting& setting) {
+  const std::string option = std::string("--") + setting.Option;
+  return [option, &setting](ToxCliOptions& o, std::string_view v) {
+    if (setting.Number)
+      o.Settings.*setting.Number = Number(option, v, setting.Low, setting.High);
+    else
+      o.Settings.*setting.Color = Color(option, v);
+    o.Settings.*setting.Effect = true;
   };
 }
 
 // Options that take a value, by long name; the short names map onto them.
 const std::map<std::string_view, Setter>& ValueOptions() {
-  static const std::map<std::string_view, Setter> options = {
-      {"output", [](ToxCliOptions& o, std::string_view v) { o.Output = std::string(v); }},
-      {"format", [](ToxCliOptions& o, std::string_view v) { o.FolderFormat = Format(v); }},
-      {"sizes", [](ToxCliOptions& o, std::string_view v) { o.Sizes = Sizes(v); }},
-      {"crop", [](ToxCliOptions& o, std::string_view v) { o.Crop = Crop(v); }},
-      {"resample", [](ToxCliOptions& o, std::string_view v) { o.Settings.Resample = Resample(v); }},
-      {"prefix",
-       [](ToxCliOptions& o, std::string_view v) { o.Naming.Prefix = FileNameToUtf16(v); }},
-      {"suffix",
-       [](ToxCliOptions& o, std::string_view v) { o.Naming.Suffix = FileNameToUtf16(v); }},
-      {"name", [](ToxCliOptions& o, std::string_view v) { o.Naming.Rule = NameRule(v); }},
-      {"date-format",
-       [](ToxCliOptions& o, std::string_view v) { o.Naming.DatePattern = Utf8ToUtf16(v); }},
-      {"shadow-softness", EffectNumber("--shadow-softness", &S::ShadowSoftness, &S::Shadow, 0, 3)},
-      {"shadow-opacity", EffectNumber("--shadow-opacity", &S::ShadowOpacity, &S::Shadow, 0, 1)},
-      {"shadow-distance", EffectNumber("--shadow-distance", &S::ShadowDistance, &S::Shadow, 0, 18)},
-      {"shadow-color", EffectColor("--shadow-color", &S::ShadowColor, &S::Shadow)},
-      {"stroke-width", EffectNumber("--stroke-width", &S::StrokeWidth, &S::Stroke, 0, 14)},
-      {"stroke-color", EffectColor("--stroke-color", &S::StrokeColor, &S::Stroke)},
-      {"corner-radius", EffectNumber("--corner-radius", &S::CornerRadius, &S::Stroke, 0, 128)},
-      {"corner-type",
-       [](ToxCliOptions& o, std::string_view v) {
-         o.Settings.CornerType = CornerType(v);
-         o.Settings.Stroke = true;
-       }},
-      {"jobs",
-       [](ToxCliOptions& o, std::string_view v) {
-         const float jobs = Number("--jobs", v, 1, 1024);
-         if (jobs != std::trunc(jobs)) Fail("--jobs needs a whole number");
-         o.Jobs = static_cast<int>(jobs);
-       }},
-  };
+  static const std::map<std::string_view, Setter> options = [] {
+    std::map<std::string_view, Setter> named = {
+        {"output", [](ToxCliOptions& o, std::string_view v) { o.Output = std::string(v); }},
+        {"format", [](ToxCliOptions& o, std::string_view v) { o.FolderFormat = Format(v); }},
+        {"sizes", [](ToxCliOptions& o, std::string_view v) { o.Sizes = Sizes(v); }},
+        {"crop", [](ToxCliOptions& o, std::string_view v) { o.Crop = Crop(v); }},
+        {"resample",
+         [](ToxCliOptions& o, std::string_view v) { o.Settings.Resample = Resample(v); }},
+        {"prefix",
+         [](ToxCliOptions& o, std::string_view v) { o.Naming.Prefix = FileNameToUtf16(v); }},
+        {"suffix",
+         [](ToxCliOptions& o, std::string_view v) { o.Naming.Suffix = FileNameToUtf16(v); }},
+        {"name", [](ToxCliOptions& o, std::string_view v) { o.Naming.Rule = NameRule(v); }},
+        {"date-format",
+         [](ToxCliOptions& o, std::string_view v) { o.Naming.DatePattern = Utf8ToUtf16(v); }},
+        {"corner-type",
+         [](ToxCliOptions& o, std::string_view v) {
+           o.Settings.CornerType = CornerType(v);
+           o.Settings.Stroke = true;
+         }},
+        {"jobs",
+         [](ToxCliOptions& o, std::string_view v) {
+           const float jobs = Number("--jobs", v, 1, 1024);
+           if (jobs != std::trunc(jobs)) Fail("--jobs needs a whole number");
+           o.Jobs = static_cast<int>(jobs);
+         }},
+    };
+    for (const ToxEffectSetting& setting : EffectSettings())
+      named.emplace(setting.Option, EffectSetter(setting));
+    return named;
+  }();
   return options;
 }
 
@@ -259,6 +255,54 @@ ToxCliOptions ParseCommandLine(std::span<const std::string_view> args) {
   return options;
 }
 
+namespace {
+
+// "      --shadow-softness=N  blur, 0 to 3 (default 0.5)": an option and what it takes, in
+// the help's columns.
+std::string HelpLine(const std::string& option, const std::string& text) {
+  constexpr size_t kColumn = 21;
+  std::string line = "      " + option;
+  line += std::string(option.size() < kColumn ? kColumn - option.size() : 1, ' ');
+  return line + text + "\n";
+}
+
+std::string Decimal(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+// The two effects' options, from the one table of their settings and defaults.
+std::string EffectHelp() {
+  const ToxIconSettings defaults;
+  std::string help;
+  bool ToxIconSettings::*effect = nullptr;
+  for (const ToxEffectSetting& setting : EffectSettings()) {
+    if (setting.Effect != effect) {
+      effect = setting.Effect;
+      help += effect == &ToxIconSettings::Shadow
+                  ? "Drop shadow (any of these turns it on):\n" +
+                        HelpLine("--shadow", "add a drop shadow")
+                  : "Stroke and corners (any of these turns them on):\n" +
+                        HelpLine("--stroke", "cut the corners and draw an outline");
+    }
+    const std::string option = std::string("--") + setting.Option;
+    if (setting.Number) {
+      std::string text = setting.Help;
+      if (!text.empty()) text += ", ";
+      text += Decimal(setting.Low) + " to " + Decimal(setting.High) + " (default " +
+              Decimal(defaults.*setting.Number) + ")";
+      help += HelpLine(option + "=N", text);
+    } else {
+      const std::string colour = ColorToString(defaults.*setting.Color);  // "#AARRGGBB"
+      help += HelpLine(option + "=COLOR", "(default #" + colour.substr(colour.size() - 6) + ")");
+    }
+  }
+  return help + HelpLine("--corner-type=TYPE", "round (default), bevel, inner-round or inner-line");
+}
+
+}  // namespace
+
 std::string HelpText() {
   return R"(Usage: glyphsmith-cli [OPTION]... PICTURE... -o OUTPUT
 Turn pictures into application icons: icns, ico, PNG, an iconset or a hicolor
@@ -315,19 +359,8 @@ Crop and scaling:
       --resample=MODE      smooth (default, for photos) or pixel (nearest
                            neighbour: pixel art keeps its hard edges at every
                            size)
-Drop shadow (any of these turns it on):
-      --shadow             add a drop shadow
-      --shadow-softness=N  blur, 0 to 3 (default 0.5)
-      --shadow-opacity=N   0 to 1 (default 0.5)
-      --shadow-distance=N  offset in pixels of the 256 image, 0 to 18 (default 5)
-      --shadow-color=COLOR (default #000000)
-Stroke and corners (any of these turns them on):
-      --stroke             cut the corners and draw an outline
-      --stroke-width=N     outline width in pixels, 0 to 14 (default 3)
-      --stroke-color=COLOR (default #F3F3F3)
-      --corner-radius=N    0 to 128 (default 7)
-      --corner-type=TYPE   round (default), bevel, inner-round or inner-line
-Other:
+)" + EffectHelp() +
+         R"(Other:
   -j, --jobs=N             pictures worked on at once (default: one per core)
   -q, --quiet              no progress messages
   -h, --help               show this help and exit
