@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/icon_source.h"
@@ -134,6 +135,28 @@ TEST_F(PictureLoading, ThePreviewsFollowTheFrameWhileItIsDragged) {
   // Still held: the previews show the frame where it is now.
   EXPECT_EQ(Shown(), ToolIcon(photo, form_->CropRect()));
   Scene().SurfaceMouseUp(platform::PointerButton::Left, 0, from.X - 60, from.Y);
+}
+
+TEST_F(PictureLoading, AOnePixelStripMakesTheToolsIcon) {
+  const auto strip = Picture("strip.png", 1, 1000, 0xFF2060A0);
+  Drop({strip}, CentreOf("dragLayout"));
+  const ToxIconSource source = LoadIconSource(strip, std::nullopt);
+  ToxIconImages tool;
+  tool.Render(*source.Picture, source.Crop, form_->IconSettings());
+  EXPECT_EQ(Shown(), PixelsOf(tool));
+  EXPECT_NE(form_->Icons().OfSize(16).Scanline(8)[8], 0u);  // not a transparent icon
+}
+
+TEST_F(PictureLoading, APictureDeletedSinceItWasListedIsSaidToBeGone) {
+  const auto kept = Picture("kept.png", 40, 30);
+  const auto gone = Picture("gone.png", 50, 50);
+  Drop({kept, gone}, CentreOf("dragLayout"));
+  std::filesystem::remove(gone);
+  messages_.clear();
+  Select(1);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("gone.png: no longer exists"), std::string::npos) << messages_[0];
+  EXPECT_EQ(form_->PictureSize(), (ToxPoint{40, 30}));  // the picture on show stays
 }
 
 }  // namespace
