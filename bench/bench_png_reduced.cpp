@@ -1,10 +1,9 @@
 // Reduced loads of a 100-megapixel PNG: the 2048-pixel view copy and the icon pipeline's source
-// (default crop). Besides the time, each reports the peak memory of a fresh process that does the
-// load once, and of one that only starts up (peak_MiB, startup_MiB).
+// (default crop). Besides the time, each reports the peak resident memory of a fresh process that
+// does the load once, and of one that only starts up (peak_MiB, startup_MiB).
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,10 +78,12 @@ const fs::path& LargePng() {
     if (const char* given = std::getenv(kFileVariable)) return fs::path(given);
     std::string folder = (fs::temp_directory_path() / "ox_bench_png_XXXXXX").string();
     if (!mkdtemp(folder.data())) std::abort();
+    // Kept apart from Path, which is destroyed before the exit handler runs.
+    static const std::string* made = new std::string(folder);
+    std::atexit([] { fs::remove_all(*made); });
     const fs::path file = fs::path(folder) / "photo.png";
     if (!WritePhotoLikePng(file)) std::abort();
     setenv(kFileVariable, file.c_str(), 1);
-    std::atexit([] { fs::remove_all(LargePng().parent_path()); });
     return file;
   }();
   return path;
@@ -100,23 +102,46 @@ bool LoadIconSourceDefaultCrop() {
   }
 }
 
+// The peak resident memory of this process so far, in MiB. A fresh mapping starts at exec, so
+// unlike ru_maxrss it owes nothing to the process that started this one.
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
 // Runs this program again to do only Load ("view", "icon" or "none"), and answers its peak
-// resident memory in MiB; nothing when it fails.
+// resident memory in MiB, which it writes to its standard output; nothing when it fails.
 std::optional<double> ChildPeakMiB(const char* load) {
   std::vector<std::string> environment{std::string(kChildVariable) + "=" + load};
   for (char** e = environ; *e; ++e) environment.emplace_back(*e);
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
   char self[] = "/proc/self/exe";
   char* argv[] = {self, nullptr};
   pid_t child = 0;
-  if (posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()) != 0) return std::nullopt;
+  const bool spawned = posix_spawn(&child, self, &actions, nullptr, argv, envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  std::string output;
+  char chunk[256];
+  for (ssize_t got; spawned && (got = read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
+    output.append(chunk, size_t(got));
+  close(pipe_ends[0]);
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (!spawned || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0 || output.empty())
     return std::nullopt;
-  return usage.ru_maxrss / 1024.0;
+  return std::stod(output);
 }
 
 void Measure(benchmark::State& state, bool (*load)(), const char* name) {
@@ -148,8 +173,10 @@ int main(int argc, char** argv) {
   InstallBackend();
   if (const char* child = std::getenv(kChildVariable)) {
     const std::string load = child;
-    if (load == "none") return 0;
-    return (load == "view" ? LoadViewCopy() : LoadIconSourceDefaultCrop()) ? 0 : 1;
+    const bool loaded =
+        load == "none" || (load == "view" ? LoadViewCopy() : LoadIconSourceDefaultCrop());
+    std::printf("%.1f\n", PeakResidentMiB());
+    return loaded ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
