@@ -18,6 +18,8 @@ packages=(
   libopenjp2-7-dev libopenjp2-tools
   # CMYK TIFF pictures, which Qt's TIFF reader cannot read at 16 bits
   libtiff-dev
+  # large PNG pictures read row by row
+  libpng-dev
   # fonts the text tests rely on
   fonts-dejavu-core
   # independent writers and readers that make test fixtures and check our files

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "oxbow/codecs/ox_byte_source.h"
+
 namespace oxbow {
 
 // Reads at most MaxBytes from the start of File into Bytes; Whole says whether that was all of
@@ -16,5 +18,24 @@ namespace oxbow {
 // valid text or not.
 int ReadFileBytes(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& bytes,
                   bool& whole);
+
+// A file read in place, a block at a time where it is asked for, for readers that stream
+// pictures of any size.
+class ToxFileByteSource final : public IoxByteSource {
+ public:
+  ToxFileByteSource() = default;
+  ~ToxFileByteSource();
+  ToxFileByteSource(const ToxFileByteSource&) = delete;
+  ToxFileByteSource& operator=(const ToxFileByteSource&) = delete;
+
+  // Answers 0 or the system's error number, refusing what ReadFileBytes refuses.
+  int Open(const std::filesystem::path& file);
+  uint64_t Size() const override { return size_; }
+  size_t ReadAt(uint64_t offset, uint8_t* into, size_t count) override;
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
 
 }  // namespace oxbow

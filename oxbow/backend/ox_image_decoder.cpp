@@ -16,6 +16,7 @@
 #include "oxbow/codecs/ox_jp2_codec.h"
 #include "oxbow/codecs/ox_memory_budget.h"
 #include "oxbow/codecs/ox_orientation.h"
+#include "oxbow/codecs/ox_png_stream_reader.h"
 #include "oxbow/codecs/ox_psd_reader.h"
 #include "oxbow/codecs/ox_tga_reader.h"
 #include "oxbow/codecs/ox_tiff_cmyk_reader.h"
@@ -230,6 +231,32 @@ bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, To
   return decoded ? Keep(held, out) : Fail(problem, {ToxDecodeFailure::Damaged});
 }
 
+// PNG thumbnails stream the file, a block at a time, and average the rows as they are decoded:
+// only the thumbnail and a few rows are held, whatever the size of the picture or of its file.
+bool PngThumbnail(IoxByteSource& source, int maxWidth, int maxHeight, ToxDecodedImage& out,
+                  ToxDecodeProblem* problem) {
+  ToxPngHeader png;
+  if (!ReadPngStreamHeader(source, png)) return Fail(problem, {ToxDecodeFailure::Damaged});
+  const bool swap = OrientationSwapsSides(png.orientation);
+  const Header header{ToxImageFormat::Png, swap ? png.storedHeight : png.storedWidth,
+                      swap ? png.storedWidth : png.storedHeight};
+  int width = 0, height = 0;
+  if (!FitInside(header.width, header.height, maxWidth, maxHeight, width, height))
+    return Fail(problem, {ToxDecodeFailure::Damaged});
+  ToxDecodeProblem found;
+  auto held = ReserveFor(header, PngReducedDecodeBytes(png, width, height), found);
+  if (!held) return Fail(problem, found);
+  return DecodePngReduced(source, png, width, height, out)
+             ? Keep(held, out)
+             : Fail(problem, {ToxDecodeFailure::Damaged});
+}
+
+bool IsPng(IoxByteSource& source) {
+  uint8_t signature[8];
+  const size_t got = source.ReadAt(0, signature, sizeof signature);
+  return SniffImageFormat(signature, got) == ToxImageFormat::Png;
+}
+
 // Reads the whole file; false with the problem noted when it cannot be read or is too long.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
                    ToxDecodeProblem* problem) {
@@ -279,6 +306,10 @@ bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out,
 bool DecodeThumbnail(const std::filesystem::path& path, int maxWidth, int maxHeight,
                      ToxDecodedImage& out, ToxDecodeProblem* problem) {
   if (maxWidth <= 0 || maxHeight <= 0) return false;
+  ToxFileByteSource file;
+  if (const int error = file.Open(path))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  if (IsPng(file)) return PngThumbnail(file, maxWidth, maxHeight, out, problem);
   std::vector<uint8_t> bytes;
   return ReadWholeFile(path, bytes, problem) &&
          Thumbnail(bytes.data(), bytes.size(), maxWidth, maxHeight, out, problem);
@@ -308,6 +339,22 @@ bool DrawVectorFile(const std::filesystem::path& path, const ToxRect& region, in
 
 bool ReadImageSize(const std::filesystem::path& path, int& width, int& height,
                    ToxDecodeProblem* problem) {
+  ToxFileByteSource file;
+  if (const int error = file.Open(path))
+    return Fail(problem, {ToxDecodeFailure::Unreadable, error});
+  if (IsPng(file)) {
+    // Its chunks are walked in place: a large PNG's size costs no read of the whole file.
+    ToxPngHeader png;
+    if (!ReadPngStreamHeader(file, png)) return Fail(problem, {ToxDecodeFailure::Damaged});
+    const bool swap = OrientationSwapsSides(png.orientation);
+    const int uprightWidth = swap ? png.storedHeight : png.storedWidth;
+    const int uprightHeight = swap ? png.storedWidth : png.storedHeight;
+    if (!ImageSizeAllowed(uprightWidth, uprightHeight))
+      return Fail(problem, {ToxDecodeFailure::TooLarge, 0, uprightWidth, uprightHeight});
+    width = uprightWidth;
+    height = uprightHeight;
+    return true;
+  }
   std::vector<uint8_t> bytes;
   bool whole = false;
   if (const int error = ReadFileBytes(path, kHeadBytes, bytes, whole))

@@ -8,7 +8,7 @@
 
 namespace oxbow {
 
-// The caller's PNG reader, for the PNG elements: this folder has no PNG decoder of its own.
+// The caller's PNG reader, for the PNG elements: this folder's own PNG reader only reduces.
 // Each answers false, leaving its outputs untouched, when the bytes do not decode.
 class IoxPngReader {
  public:

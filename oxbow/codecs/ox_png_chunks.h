@@ -5,10 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "oxbow/codecs/ox_byte_source.h"
+
 namespace oxbow {
 
-// False when a chunk declares more bytes than the file holds. Orientation receives the tag of
-// the eXIf chunk (upright without one).
+// False when a chunk declares more bytes than the file holds, or the bytes run out. Orientation
+// receives the tag of the eXIf chunk (upright without one). Only the chunk headers and the eXIf
+// chunk are read, so a walk over a file costs little whatever its size.
+bool WalkPngChunks(IoxByteSource& source, int& orientation);
 bool WalkPngChunks(const uint8_t* data, size_t size, int& orientation);
 
 }  // namespace oxbow

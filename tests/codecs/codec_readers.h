@@ -17,7 +17,7 @@ struct CodecReader {
   bool (*read_size)(const uint8_t* data, size_t size, int& width, int& height);
 };
 
-// The codecs have no PNG decoder; here the PNG elements of icon families never decode.
+// The codecs decode no whole PNG; here the PNG elements of icon families never decode.
 class NoPngReader final : public IoxPngReader {
  public:
   bool Decode(const uint8_t*, size_t, ToxDecodedImage&) const override { return false; }
