@@ -136,6 +136,7 @@ void Tglyphsmithform::btnRemoveClick(ToxObject*) {
   UpdateExportButtons();
   picture_->Clear();
   image_source_->SetBitmap(picture_->ViewBitmap());
+  crop_ = ToxRect(0, 0, 1, 1);
   selection_source_->SetHideSelection(true);
   drag_layout_->SetVisible(true);
   RefreshPreviews();

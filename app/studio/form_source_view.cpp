@@ -31,27 +31,36 @@ void Tglyphsmithform::SetScaleText(const std::string& text) {
   label_scale_->ToxTextControl::SetText(Utf8ToUtf16(text));
 }
 
-ToxRect Tglyphsmithform::CropRect() const {
+ToxRect Tglyphsmithform::FrameCrop() const {
   ToxRect crop = selection_source_->ParentedRect();
   const float k = 1.0f / ShownScale(*image_source_, PictureSize());
   return MultiplyRect(crop, k, k);
+}
+
+void Tglyphsmithform::PlaceFrame() {
+  ToxRect frame = crop_;
+  const float k = ShownScale(*image_source_, PictureSize());
+  MultiplyRect(frame, k, k);
+  selection_source_->SetBounds(frame.Left, frame.Top, RectWidth(frame), RectHeight(frame));
+}
+
+void Tglyphsmithform::StoreCrop(const ToxRect& crop) {
+  crop_ = crop;
+  if (ToxListBoxItem* item = image_list_->Selected()) item->SetBindingName(RectToString(crop_));
+  RefreshPreviews();
 }
 
 void Tglyphsmithform::ResetSourceView() {
   drag_layout_->SetVisible(false);
   btnFitClick(nullptr);
   selection_source_->SetHideSelection(false);
-  ToxRect frame;
+  // The crop is kept in picture pixels and the frame follows it, so showing a picture again
+  // (or turning it) never moves its crop by the view's rounding.
   ToxListBoxItem* item = image_list_->Selected();
-  if (item && !item->BindingName().empty()) {
-    frame = StringToRect(item->BindingName());
-    const float k = ShownScale(*image_source_, PictureSize());
-    MultiplyRect(frame, k, k);
-  } else {
-    frame = DefaultCrop(image_source_->Width(), image_source_->Height());
-  }
-  selection_source_->SetBounds(frame.Left, frame.Top, RectWidth(frame), RectHeight(frame));
-  selectionSourceChange(nullptr);
+  crop_ = item && !item->BindingName().empty() ? StringToRect(item->BindingName())
+                                               : DefaultCrop(PictureSize().X, PictureSize().Y);
+  PlaceFrame();
+  StoreCrop(crop_);
   image_source_->Repaint();
 }
 
@@ -76,12 +85,7 @@ void Tglyphsmithform::ApplyZoom() {
   scroll_source_->Realign();
   SetScaleText(std::to_string(static_cast<int>(std::nearbyint(s * 100))) + "%");
   // The frame keeps framing the same part of the picture.
-  if (old_width > 0) {
-    const float q = image_source_->Width() / old_width;
-    const ToxRect frame = selection_source_->ParentedRect();
-    selection_source_->SetBounds(frame.Left * q, frame.Top * q, RectWidth(frame) * q,
-                                 RectHeight(frame) * q);
-  }
+  if (old_width > 0) PlaceFrame();
   const ToxRect frame = selection_source_->ParentedRect();
   if (ToxScrollBar* bar = scroll_source_->HScrollBar(); bar && bar->Visible())
     bar->SetValue(frame.Left + RectWidth(frame) / 2 - box_width / 2);
@@ -130,13 +134,12 @@ void Tglyphsmithform::labelScaleChange(ToxObject*) {
 }
 
 void Tglyphsmithform::selectionSourceChange(ToxObject*) {
-  if (ToxListBoxItem* item = image_list_->Selected())
-    item->SetBindingName(RectToString(CropRect()));
-  RefreshPreviews();
+  StoreCrop(FrameCrop());
 }
 
 void Tglyphsmithform::selectionSourceTrack(ToxObject*) {
   // The previews follow the frame while it moves, once a frame however fast it moves.
+  crop_ = FrameCrop();
   RefreshPreviewsSoon();
 }
 
@@ -159,12 +162,12 @@ void Tglyphsmithform::btnRotateRightClick(ToxObject*) {
 // The button's symbol shows two halves side by side: it mirrors left to right.
 void Tglyphsmithform::btnFlipVertClick(ToxObject*) {
   Orient(picture_->Orientation().MirroredLeftRight());
-  selectionSourceChange(nullptr);
+  StoreCrop(crop_);
 }
 
 void Tglyphsmithform::btnFlipHorzClick(ToxObject*) {
   Orient(picture_->Orientation().MirroredTopBottom());
-  selectionSourceChange(nullptr);
+  StoreCrop(crop_);
 }
 
 }  // namespace oxbow

@@ -109,8 +109,8 @@ class Tglyphsmithform : public ToxForm {
   bool PictureLoading() const { return picture_->Loading(); }
   // The previews wait for the next frame to follow the crop frame.
   bool PreviewsPending() const { return preview_timer_ != 0; }
-  // The crop in picture pixels, as the previews were last rendered from it.
-  ToxRect CropRect() const;
+  // The crop in picture pixels (as shown), as the previews were last rendered from it.
+  ToxRect CropRect() const { return crop_; }
   ToxIconSettings IconSettings() const;
   const ToxIconImages& Icons() const { return icons_; }
   ToxHudImageListBox& ImageList() const { return *image_list_; }
@@ -185,6 +185,12 @@ class Tglyphsmithform : public ToxForm {
   void SetStatus(const std::string& text);
   ToxBatchNaming BatchNaming() const;
   void BatchFinished(bool cancelled);
+  // The crop the frame shows, in picture pixels.
+  ToxRect FrameCrop() const;
+  // Puts the frame over the crop at the current zoom.
+  void PlaceFrame();
+  // Keeps Crop as the picture's crop (in its list item too) and renders the previews from it.
+  void StoreCrop(const ToxRect& crop);
   // The view copy of the picture on show arrived.
   void PictureViewChanged();
   void PictureFailed(const std::string& reason);
@@ -197,6 +203,7 @@ class Tglyphsmithform : public ToxForm {
   ToxStudioServices services_;
   std::vector<std::string> layout_skips_;
   float view_scale_ = 0;
+  ToxRect crop_;  // picture pixels as shown
   ToxIconImages icons_;
   std::unique_ptr<ToxPictureOnShow> picture_;
   // How each listed picture is turned, kept while it is listed.
