@@ -11,6 +11,7 @@
 #include "oxbow/ani/ox_path_animation.h"
 #include "oxbow/ani/ox_path_switcher.h"
 #include "oxbow/ani/ox_rect_animation.h"
+#include "oxbow/scene/ox_caret.h"
 #include "oxbow/scene/ox_scene_classes.h"
 #include "platform/timers.h"
 
@@ -54,6 +55,19 @@ void AnimateFloat(ToxObject& object, const ToxFloatAnimationRequest& request) {
   delete running.Get();
 }
 
+// Fades the caret out and in; running on every third frame only, a fade takes 0.3 s.
+ToxObject* MakeCaretBlink() {
+  auto* blink = new ToxFloatAnimation(nullptr);
+  blink->SetStored(false);
+  blink->SetPropertyName("Opacity");
+  blink->SetStartValue(1);
+  blink->SetStopValue(0);
+  blink->SetDuration(0.1f);
+  blink->SetAutoReverse(true);
+  blink->SetLoop(true);
+  return blink;
+}
+
 }  // namespace
 
 void InitializeAnimations() {
@@ -68,6 +82,7 @@ void InitializeAnimations() {
                      &ToxFloatKeyAnimation::StaticClass(), &ToxPathAnimation::StaticClass(),
                      &ToxPathSwitcher::StaticClass()});
     SetFloatAnimator(AnimateFloat);
+    SetCaretBlinkMaker(MakeCaretBlink);
   });
 }
 

@@ -31,8 +31,14 @@ bool ToxPropertyInfo::IsScalar() const {
 }
 
 bool ToxPropertyInfo::IsDefault(const ToxPersistent& instance) const {
-  if (!default_value || !get) return false;
-  ToxValue value = get(instance);
+  return default_value && get && SameValue(get(instance), *default_value);
+}
+
+bool ToxPropertyInfo::SameIn(const ToxPersistent& instance, const ToxPersistent& other) const {
+  return get && SameValue(get(instance), get(other));
+}
+
+bool ToxPropertyInfo::SameValue(const ToxValue& a, const ToxValue& b) const {
   if (kind == ToxPropKind::Float) {
     // Single precision is what the object holds, so compare at that precision.
     auto as_float = [](const ToxValue& v) {
@@ -40,19 +46,19 @@ bool ToxPropertyInfo::IsDefault(const ToxPersistent& instance) const {
       if (auto i = std::get_if<int64_t>(&v)) return static_cast<float>(*i);
       return 0.0f;
     };
-    return as_float(value) == as_float(*default_value);
+    return as_float(a) == as_float(b);
   }
   if (kind == ToxPropKind::Color) {
-    // A default given by name or in lower case still means the colour.
-    auto a = std::get_if<std::string>(&value);
-    auto b = std::get_if<std::string>(&*default_value);
-    return a && b && ReadColorText(*a) == ReadColorText(*b);
+    // A colour given by name or in lower case still means the colour.
+    auto x = std::get_if<std::string>(&a);
+    auto y = std::get_if<std::string>(&b);
+    return x && y && ReadColorText(*x) == ReadColorText(*y);
   }
   if (kind == ToxPropKind::Enum || kind == ToxPropKind::Set) {
-    if (auto a = std::get_if<ToxIdent>(&value))
-      if (auto b = std::get_if<ToxIdent>(&*default_value)) return SameText(a->name, b->name);
+    if (auto x = std::get_if<ToxIdent>(&a))
+      if (auto y = std::get_if<ToxIdent>(&b)) return SameText(x->name, y->name);
   }
-  return value == *default_value;
+  return a == b;
 }
 
 ToxClassInfo::ToxClassInfo(std::string name, const ToxClassInfo* parent, Factory factory,

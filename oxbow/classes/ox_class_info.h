@@ -64,6 +64,11 @@ struct ToxPropertyInfo {
   bool IsStored(const ToxPersistent& instance) const { return !stored || stored(instance); }
   // True when the property has a declared default and the instance's value equals it.
   bool IsDefault(const ToxPersistent& instance) const;
+  // True when Instance and Other hold the same value (scalar kinds with a getter).
+  bool SameIn(const ToxPersistent& instance, const ToxPersistent& other) const;
+  // Two values of this property's kind: floats at single precision, colours by colour,
+  // enumeration names ignoring case.
+  bool SameValue(const ToxValue& a, const ToxValue& b) const;
 };
 
 class ToxClassInfo {

@@ -57,12 +57,19 @@ void ToxComponent::InsertComponent(ToxComponent* component) {
   Notification(component, ToxOperation::Insert);
 }
 
+// Components mostly leave from either end (a parent frees its children first first, an owner
+// frees what it owns last first), so both ends are looked at before the rest.
+std::deque<ToxComponent*>::iterator ToxComponent::FindOwned(ToxComponent* component) {
+  if (!components_.empty() && components_.front() == component) return components_.begin();
+  auto it = std::find(components_.rbegin(), components_.rend(), component);
+  return it == components_.rend() ? components_.end() : std::next(it).base();
+}
+
 void ToxComponent::RemoveComponent(ToxComponent* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it == components_.end()) return;
+  if (FindOwned(component) == components_.end()) return;
   Notification(component, ToxOperation::Remove);
   // Notification may have changed the list; look the component up again.
-  it = std::find(components_.begin(), components_.end(), component);
+  auto it = FindOwned(component);
   if (it != components_.end()) {
     components_.erase(it);
     ++components_version_;
@@ -104,9 +111,13 @@ void ToxComponent::RemoveNotifyLink(ToxComponent* component) {
 
 void ToxComponent::Notification(ToxComponent* component, ToxOperation operation) {
   if (operation == ToxOperation::Remove && component) RemoveFreeNotification(component);
+  // Everything this component owns dies with it; telling each one about every other that
+  // goes first would make freeing many components quadratic. What must hear of a death
+  // registers with FreeNotification.
+  if (operation == ToxOperation::Remove && IsDestroying()) return;
   // Copy: a handler may insert or remove components. Only then must each one be looked up
   // again, which would otherwise make loading a large tree cubic.
-  std::vector<ToxComponent*> owned = components_;
+  std::vector<ToxComponent*> owned(components_.begin(), components_.end());
   const uint64_t version = components_version_;
   for (ToxComponent* c : owned)
     if (components_version_ == version ||

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,13 +85,16 @@ class ToxComponent : public ToxPersistent {
 
  private:
   void DestroyComponents();
+  std::deque<ToxComponent*>::iterator FindOwned(ToxComponent* component);
   void RemoveNotifyLink(ToxComponent* component);
 
   ToxComponent* owner_ = nullptr;
   std::string name_;
   int64_t tag_ = 0;
   unsigned state_ = 0;
-  std::vector<ToxComponent*> components_;     // owned
+  // Owned. A deque: an owner whose owned objects die in creation order (a parent freeing its
+  // children) gives each one up from the front in constant time.
+  std::deque<ToxComponent*> components_;
   uint64_t components_version_ = 0;           // counts changes of components_
   std::vector<ToxComponent*> free_notifies_;  // not owned; linked both ways
 };

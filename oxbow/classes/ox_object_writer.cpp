@@ -1,6 +1,7 @@
 #include "oxbow/classes/ox_object_writer.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "oxbow/classes/ox_collection.h"
 #include "oxbow/classes/ox_property_path.h"
@@ -43,7 +44,36 @@ class WritingFiler : public ToxFiler {
   const std::string& prefix_;
 };
 
+// The classes whose fresh instance this thread is making.
+std::vector<const ToxClassInfo*>& ClassesBeingMade() {
+  thread_local std::vector<const ToxClassInfo*> making;
+  return making;
+}
+
 }  // namespace
+
+ToxObjectWriter::ToxObjectWriter(ToxStream& stream) : writer_(stream) {}
+
+ToxObjectWriter::~ToxObjectWriter() = default;
+
+ToxPersistent* ToxObjectWriter::FreshInstance(const ToxPersistent& object) {
+  const ToxClassInfo& info = object.ClassInfo();
+  for (const auto& fresh : fresh_)
+    if (&fresh->ClassInfo() == &info) return fresh.get();
+  auto& making = ClassesBeingMade();
+  if (!info.IsCreatable() || std::ranges::find(making, &info) != making.end()) return nullptr;
+  making.push_back(&info);
+  std::unique_ptr<ToxPersistent> fresh;
+  try {
+    fresh.reset(info.Create(nullptr));
+  } catch (const std::exception&) {
+    // Compared with the declared defaults instead.
+  }
+  making.pop_back();
+  if (!fresh || &fresh->ClassInfo() != &info) return nullptr;
+  fresh_.push_back(std::move(fresh));
+  return fresh_.back().get();
+}
 
 void ToxObjectWriter::WriteRoot(ToxComponent& root) {
   root_ = &root;
@@ -56,24 +86,33 @@ void ToxObjectWriter::WriteComponent(ToxComponent& component) {
   header.class_name = component.ClassName();
   header.object_name = component.Name();
   writer_.WriteObjectHeader(header);
-  WriteProperties(component, "");
+  WriteProperties(component, FreshInstance(component), "");
   writer_.WriteEnd();
   component.GetChildren([this](ToxComponent* child) { WriteComponent(*child); }, root_);
   writer_.WriteEnd();
 }
 
 void ToxObjectWriter::WriteProperties(ToxPersistent& object, const std::string& prefix) {
+  WriteProperties(object, FreshInstance(object), prefix);
+}
+
+void ToxObjectWriter::WriteProperties(ToxPersistent& object, ToxPersistent* fresh,
+                                      const std::string& prefix) {
   for (const ToxPropertyInfo* p : object.ClassInfo().AllProperties())
-    if (p->IsStored(object)) WriteProperty(object, *p, prefix);
+    if (p->IsStored(object)) WriteProperty(object, fresh, *p, prefix);
   WriteDefinedProperties(object, prefix);
 }
 
-void ToxObjectWriter::WriteProperty(ToxPersistent& object, const ToxPropertyInfo& p,
-                                    const std::string& prefix) {
+void ToxObjectWriter::WriteProperty(ToxPersistent& object, ToxPersistent* fresh,
+                                    const ToxPropertyInfo& p, const std::string& prefix) {
   std::string path = prefix + p.name;
   switch (p.kind) {
     case ToxPropKind::Object:
-      if (ToxPersistent* sub = p.object(object)) WriteProperties(*sub, path + ".");
+      if (ToxPersistent* sub = p.object(object)) {
+        ToxPersistent* fresh_sub = fresh ? p.object(*fresh) : nullptr;
+        if (fresh_sub && &fresh_sub->ClassInfo() != &sub->ClassInfo()) fresh_sub = nullptr;
+        WriteProperties(*sub, fresh_sub, path + ".");
+      }
       return;
     case ToxPropKind::Collection: {
       auto collection = dynamic_cast<ToxCollection*>(p.object(object));
@@ -82,7 +121,7 @@ void ToxObjectWriter::WriteProperty(ToxPersistent& object, const ToxPropertyInfo
       writer_.WriteCollectionBegin();
       for (int i = 0; i < collection->Count(); ++i) {
         writer_.WriteItemBegin();
-        WriteProperties(*collection->Items(i), "");
+        WriteProperties(*collection->Items(i), nullptr, "");
         writer_.WriteEnd();
       }
       writer_.WriteEnd();
@@ -104,7 +143,8 @@ void ToxObjectWriter::WriteProperty(ToxPersistent& object, const ToxPropertyInfo
       return;
     }
     default:
-      if (!p.get || p.IsDefault(object)) return;
+      if (!p.get) return;
+      if (p.default_value && (fresh ? p.SameIn(object, *fresh) : p.IsDefault(object))) return;
       writer_.WritePropertyName(path);
       WritePropertyValue(writer_, p.get(object));
   }

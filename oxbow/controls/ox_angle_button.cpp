@@ -52,9 +52,11 @@ void ToxAngleButton::SetShowValue(bool value) {
   UpdateTexts();
 }
 
+// Values count counter-clockwise from 3 o'clock; the looks draw the tick at 12 o'clock and
+// rotations turn clockwise.
 void ToxAngleButton::ShowTick() {
   if (tick_)
-    tick_->SetRotateAngle(-value_);
+    tick_->SetRotateAngle(90 - value_);
   else
     Repaint();
 }

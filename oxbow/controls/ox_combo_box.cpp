@@ -28,7 +28,16 @@ bool IsTextItem(const ToxListBoxItem& item) {
 // ToxComboListBox
 
 const ToxClassInfo& ToxComboListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxComboListBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxComboListBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("CanFocused", &ToxComboListBox::CanFocused, &ToxComboListBox::SetCanFocused)
+          .Default(false)
+          .Boolean("HideSelectionUnfocused", &ToxComboListBox::HideSelectionUnfocused,
+                   &ToxComboListBox::SetHideSelectionUnfocused)
+          .Default(false)
+          .Build();
   return *info;
 }
 
@@ -52,33 +61,49 @@ void ToxComboListBox::MouseUp(ToxMouseButton button, ToxShiftState shift, float 
   const ToxWeakRef<ToxObject> self(this);
   ToxScrollBox::MouseUp(button, shift, x, y);
   if (!self || button != mbLeft) return;
-  ToxListBoxItem* item = ItemByPoint({x, y});
-  if (!item) return;
-  ToxComboBox* combo = combo_box_;
-  const ToxWeakRef<ToxObject> alive(combo);
-  combo->SetItemIndex(item->Index());
-  if (!alive) return;
-  if (!combo->Popup() || !combo->Popup()->PopupScene()) return combo->CloseUp();
-  // The popup's own window is still handling this release: it closes once that is done.
-  platform::RunLater([alive] {
-    if (auto* box = dynamic_cast<ToxComboBox*>(alive.Get())) box->CloseUp();
-  });
+  if (ToxListBoxItem* item = ItemByPoint({x, y})) combo_box_->ChooseFromList(item->Index());
+}
+
+void ToxComboListBox::DialogKey(uint16_t& key, ToxShiftState shift) {
+  if (!combo_box_ || !combo_box_->IsDroppedDown()) return ToxListBox::DialogKey(key, shift);
+  switch (key) {
+    case platform::kKeyEnter:
+      key = 0;
+      return combo_box_->ChooseFromList(ItemIndex());
+    case platform::kKeyHome:
+    case platform::kKeyEnd:
+    case platform::kKeyLeft:
+    case platform::kKeyUp:
+    case platform::kKeyRight:
+    case platform::kKeyDown: {
+      char16_t key_char = 0;
+      ToxListBox::KeyDown(key, key_char, shift);
+      key = 0;
+      return;
+    }
+    default:
+      ToxListBox::DialogKey(key, shift);
+  }
 }
 
 // ToxComboBox
 
 const ToxClassInfo& ToxComboBox::StaticClass() {
   using C = ToxComboBox;
-  static const auto info = ToxClassBuilder<C>()
-                               .Creatable()
-                               .Integer("DropDownCount", &C::DropDownCount, &C::SetDropDownCount)
-                               .Default(8)
-                               .Integer("ItemIndex", &C::ItemIndex, &C::SetItemIndex)
-                               .Default(-1)
-                               .Event("OnChange", &C::OnChange)
-                               .Enum("Placement", &C::Placement, &C::SetPlacement)
-                               .Default(oxPlacementBottom)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<C>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("CanFocused", &ToxComboBox::CanFocused, &ToxComboBox::SetCanFocused)
+          .Default(true)
+          .Integer("DropDownCount", &C::DropDownCount, &C::SetDropDownCount)
+          .Default(8)
+          .Integer("ItemIndex", &C::ItemIndex, &C::SetItemIndex)
+          .Default(-1)
+          .Event("OnChange", &C::OnChange)
+          .Enum("Placement", &C::Placement, &C::SetPlacement)
+          .Default(oxPlacementBottom)
+          .Build();
   return *info;
 }
 
@@ -96,6 +121,11 @@ ToxComboBox::ToxComboBox(ToxComponent* owner) : ToxControl(owner) {
   list_box_->SetComboBox(this);
   list_box_->SetAlign(vaClient);
   list_box_->SetParent(popup_);
+  // Moving through the open list chooses nothing yet: a close without a choice goes back.
+  popup_->OnClosed = [this](ToxObject*) {
+    if (list_box_ && list_box_->ItemIndex() != chosen_index_)
+      list_box_->SetItemIndex(chosen_index_);
+  };
 }
 
 ToxComboBox::~ToxComboBox() {
@@ -129,6 +159,7 @@ void ToxComboBox::SetItemIndex(int value) {
   list_box_->SetItemIndex(value);
   ShowSelected();
   const int index = list_box_->ItemIndex();
+  chosen_index_ = index;
   if (index == announced_index_ || IsLoading()) {
     announced_index_ = index;
     return;
@@ -150,11 +181,23 @@ void ToxComboBox::DropDown() {
   popup_->SetBounds(popup_->Position().Point().X, popup_->Position().Point().Y, Width(),
                     rows * row);
   list_box_->ApplyResource();
+  chosen_index_ = ItemIndex();
   popup_->SetIsOpen(true);
 }
 
 void ToxComboBox::CloseUp() {
   if (popup_ && popup_->IsOpen()) popup_->SetIsOpen(false);
+}
+
+void ToxComboBox::ChooseFromList(int index) {
+  const ToxWeakRef<ToxObject> alive(this);
+  SetItemIndex(index);
+  if (!alive) return;
+  if (!popup_ || !popup_->PopupScene()) return CloseUp();
+  // The popup's own window is still handling this event: it closes once that is done.
+  platform::RunLater([alive] {
+    if (auto* box = dynamic_cast<ToxComboBox*>(alive.Get())) box->CloseUp();
+  });
 }
 
 std::string ToxComboBox::GetData() {
@@ -275,14 +318,18 @@ void ToxComboBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift
 
 const ToxClassInfo& ToxStringComboBox::StaticClass() {
   using C = ToxStringComboBox;
-  static const auto info = ToxClassBuilder<C>()
-                               .Creatable()
-                               .Object("Items", [](C& c) { return &c.Strings(); })
-                               .Float("ItemHeight", &C::ItemHeight, &C::SetItemHeight)
-                               .Default(19.0)
-                               .Enum("TextAlign", &C::TextAlign, &C::SetTextAlign)
-                               .Default(oxTextAlignNear)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<C>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxStringComboBox::Resource, &ToxStringComboBox::SetResource)
+          .Default(std::string("comboboxstyle"))
+          .Object("Items", [](C& c) { return &c.Strings(); })
+          .Float("ItemHeight", &C::ItemHeight, &C::SetItemHeight)
+          .Default(19.0)
+          .Enum("TextAlign", &C::TextAlign, &C::SetTextAlign)
+          .Default(oxTextAlignNear)
+          .Build();
   return *info;
 }
 
@@ -340,7 +387,13 @@ ToxHudComboBox::ToxHudComboBox(ToxComponent* owner) : ToxComboBox(owner) {
 }
 
 const ToxClassInfo& ToxHudStringComboBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHudStringComboBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxHudStringComboBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxHudStringComboBox::Resource, &ToxHudStringComboBox::SetResource)
+          .Default(std::string("hudcomboboxstyle"))
+          .Build();
   return *info;
 }
 

@@ -30,6 +30,8 @@ class ToxComboListBox : public ToxListBox {
   void MouseDown(ToxMouseButton button, ToxShiftState shift, float x, float y) override;
   void MouseMove(ToxShiftState shift, float x, float y, float dx, float dy) override;
   void MouseUp(ToxMouseButton button, ToxShiftState shift, float x, float y) override;
+  // While the list is open: arrows, Home and End move through it, Enter chooses.
+  void DialogKey(uint16_t& key, ToxShiftState shift) override;
 
  private:
   ToxComboBox* combo_box_ = nullptr;  // the owner
@@ -63,6 +65,8 @@ class ToxComboBox : public ToxControl {
   bool IsDroppedDown() const { return popup_ && popup_->IsOpen(); }
   // Closes the list without a choice.
   void CloseUp();
+  // Makes Index the choice and closes the open list.
+  void ChooseFromList(int index);
 
   // The selected item's text.
   std::string GetData() override;
@@ -92,6 +96,7 @@ class ToxComboBox : public ToxControl {
   ToxPopup* popup_ = nullptr;                // owned; a child of the box's parent
   ToxComboListBox* list_box_ = nullptr;      // owned; a child of the popup
   int announced_index_ = -1;                 // the index OnChange last told
+  int chosen_index_ = -1;                    // while the list is open: the choice it opened on
   ToxText* text_part_ = nullptr;             // inside the look; dropped in FreeStyle
   ToxVisualObject* content_part_ = nullptr;  // inside the look; dropped in FreeStyle
   ToxWeakRef<ToxObject> shown_copy_;         // a child of the content part; dies with the look

@@ -12,10 +12,6 @@
 namespace oxbow {
 namespace {
 
-ToxObject* VisualOrNull(ToxObject* found) {
-  return found && found->IsVisual() ? found : nullptr;
-}
-
 // A look is part of the control, never of the form: not streamed, not selectable.
 void MarkAsLook(ToxObject& object) {
   object.SetStored(false);
@@ -57,54 +53,77 @@ std::string ToxControl::DefaultStyleName(const ToxClassInfo& info) {
   return (name.size() > 3 ? name.substr(3) : std::string()) + "style";
 }
 
-ToxObject* ToxControl::FindInStyles(const std::string& name) const {
-  if (name.empty()) return nullptr;
-  if (IoxScene* scene = Scene()) {
-    if (ToxResources* style = scene->Style(); style && style->Root())
-      if (ToxObject* found = VisualOrNull(style->Root()->FindResource(name))) return found;
-  }
-  if (ToxObject* root = DefaultStyleRoot())
-    if (ToxObject* found = VisualOrNull(root->FindResource(name))) return found;
-  return VisualOrNull(FindStyleResource(name));
-}
-
 ToxObject* ToxControl::FindLook() const {
   // Loaded first, so that an explicit name finds the same look at the first lookup of the
   // program as at every later one.
   LoadDefaultStyle();
-  if (ToxObject* found = FindInStyles(resource_)) return found;
-  const std::string default_name = DefaultStyleName(ClassInfo());
-  if (IoxScene* scene = Scene()) {
-    if (ToxResources* style = scene->Style(); style && style->Root()) {
-      ToxObject* root = style->Root();
-      if (ToxObject* found = VisualOrNull(root->FindResource(resource_))) return found;
-      if (ToxObject* found = VisualOrNull(root->FindResource(default_name))) return found;
+  std::vector<const ToxObject*> refused;
+  const auto usable = [&](ToxObject* found) -> ToxObject* {
+    if (!found || !found->IsVisual()) return nullptr;
+    if (!LeadsBackHere(*found)) return found;
+    if (std::ranges::find(refused, found) == refused.end()) {
+      refused.push_back(found);
+      ReportStyleProblem(ClassInfo().Name() + (Name().empty() ? "" : " " + Name()) +
+                         ": the look \"" + found->ResourceName() +
+                         "\" contains the control itself and is refused");
     }
-  }
-  if (ToxObject* root = DefaultStyleRoot()) {
-    if (ToxObject* found = VisualOrNull(root->FindResource(resource_))) return found;
-    if (ToxObject* found = VisualOrNull(root->FindResource(default_name))) return found;
-    if (const ToxClassInfo* parent = ClassInfo().Parent())
-      if (ToxObject* found = VisualOrNull(root->FindResource(DefaultStyleName(*parent))))
-        return found;
-  }
+    return nullptr;
+  };
+  ToxObject* scene_root = nullptr;
+  if (IoxScene* scene = Scene())
+    if (ToxResources* style = scene->Style()) scene_root = style->Root();
+  ToxObject* default_root = DefaultStyleRoot();
+  const auto search = [&](ToxObject* root, const std::string& name) {
+    return root && !name.empty() ? usable(root->FindResource(name)) : nullptr;
+  };
+  if (ToxObject* found = search(scene_root, resource_)) return found;
+  if (ToxObject* found = search(default_root, resource_)) return found;
+  if (!resource_.empty())
+    if (ToxObject* found = usable(FindStyleResource(resource_))) return found;
+  const std::string default_name = DefaultStyleName(ClassInfo());
+  if (ToxObject* found = search(scene_root, default_name)) return found;
+  if (ToxObject* found = search(default_root, default_name)) return found;
+  if (const ToxClassInfo* parent = ClassInfo().Parent())
+    return search(default_root, DefaultStyleName(*parent));
   return nullptr;
 }
 
-ToxObject* ToxControl::GetStyleObject() {
-  ToxObject* look = FindLook();
-  if (!look) return nullptr;
-  ToxObject* clone = look->Clone(nullptr);
+bool ToxControl::LeadsBackHere(const ToxObject& look) const {
+  if (&look == this) return true;
+  // Inside a look cloned from an object of the same name, or inside the object itself:
+  // its clone would hold a clone of this control again, without end.
+  const ToxObject* below = this;
+  for (const ToxObject* o = Parent(); o; below = o, o = o->Parent()) {
+    if (o == &look) return true;
+    if (!o->IsControl()) continue;
+    const auto* wearer = static_cast<const ToxControl*>(o);
+    if (wearer->ResourceLink() == below && SameText(wearer->look_name_, look.ResourceName()))
+      return true;
+  }
+  return false;
+}
+
+ToxObject* ToxControl::CloneLook(ToxObject& source) {
+  ToxObject* clone = source.Clone(nullptr);
   if (clone) clone->SetResourceName("");
   return clone;
+}
+
+ToxObject* ToxControl::GetStyleObject() {
+  ToxObject* source = FindLook();
+  return source ? CloneLook(*source) : nullptr;
 }
 
 void ToxControl::ApplyResource() {
   ToxVisualObject::ApplyResource();
   if (!need_resource_) return;
   need_resource_ = false;
-  ToxObject* look = GetStyleObject();
-  if (look) InstallLook(look);
+  ToxObject* source = FindLook();
+  if (!source) return;
+  ToxObject* look = CloneLook(*source);
+  if (!look) return;
+  look_name_ = source->ResourceName();
+  InstallLook(look);
 }
 
 void ToxControl::InstallLook(ToxObject* look) {

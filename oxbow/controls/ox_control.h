@@ -68,17 +68,21 @@ class ToxControl : public ToxVisualObject {
   bool InstallingLook() const { return installing_look_; }
 
  private:
-  // The look to clone: Resource in every style source, then the default names.
+  // The look to clone: Resource in the scene's style container, the default style and every
+  // stored object, then the default names. Looks that lead back here are refused (reported
+  // through ReportStyleProblem).
   ToxObject* FindLook() const;
-  // Searches, in order, the scene's style container, the default style and every stored
-  // object for Name; null when none holds a visual object of that name.
-  ToxObject* FindInStyles(const std::string& name) const;
+  // True when Look is this control or holds it: the control itself or an ancestor, or the
+  // source of a look an ancestor wears around this control.
+  bool LeadsBackHere(const ToxObject& look) const;
+  static ToxObject* CloneLook(ToxObject& source);
   void InstallLook(ToxObject* look);
   void JoinBindings(ToxControl* source);
   void LeaveBindings();
 
   std::string resource_;
   ToxWeakRef<ToxObject> resource_link_;  // a child; freed with the children or when replaced
+  std::string look_name_;                // the resource name of the look's source
   bool need_resource_ = true;
   bool installing_look_ = false;
   ToxControl* binding_source_ = nullptr;   // not owned; cleared by its free notification

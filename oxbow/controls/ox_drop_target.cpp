@@ -8,12 +8,17 @@ namespace oxbow {
 
 const ToxClassInfo& ToxDropTarget::StaticClass() {
   using T = ToxDropTarget;
-  static const auto info = ToxClassBuilder<T>()
-                               .Creatable()
-                               .String("Filter", &T::Filter, &T::SetFilter)
-                               .Default(std::string())
-                               .Event("OnDroped", &T::OnDroped)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<T>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("DragDisableHighlight", &ToxDropTarget::DragDisableHighlight,
+                   &ToxDropTarget::SetDragDisableHighlight)
+          .Default(true)
+          .String("Filter", &T::Filter, &T::SetFilter)
+          .Default(std::string())
+          .Event("OnDroped", &T::OnDroped)
+          .Build();
   return *info;
 }
 

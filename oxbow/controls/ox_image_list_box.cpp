@@ -50,15 +50,19 @@ void ToxImageListBoxItem::ApplyStyle() {
 
 const ToxClassInfo& ToxImageListBox::StaticClass() {
   using B = ToxImageListBox;
-  static const auto info = ToxClassBuilder<B>()
-                               .Creatable()
-                               .Boolean("ShowFileName", &B::ShowFileName, &B::SetShowFileName)
-                               .Default(false)
-                               .Boolean("UseThumbnails", &B::UseThumbnails, &B::SetUseThumbnails)
-                               .Default(true)
-                               .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
-                               .Default(100.0)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<B>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxImageListBox::Resource, &ToxImageListBox::SetResource)
+          .Default(std::string("listboxstyle"))
+          .Boolean("ShowFileName", &B::ShowFileName, &B::SetShowFileName)
+          .Default(false)
+          .Boolean("UseThumbnails", &B::UseThumbnails, &B::SetUseThumbnails)
+          .Default(true)
+          .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
+          .Default(100.0)
+          .Build();
   return *info;
 }
 
@@ -170,7 +174,13 @@ void ToxImageListBox::BeginAutoDrag() {
 // The variants
 
 const ToxClassInfo& ToxHudImageListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHudImageListBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxHudImageListBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxHudImageListBox::Resource, &ToxHudImageListBox::SetResource)
+          .Default(std::string("hudlistboxstyle"))
+          .Build();
   return *info;
 }
 
@@ -200,7 +210,13 @@ ToxHorzImageListBox::ToxHorzImageListBox(ToxComponent* owner) : ToxImageListBox(
 }
 
 const ToxClassInfo& ToxHudHorzImageListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHudHorzImageListBox>().Creatable().Build();
+  static const auto info = ToxClassBuilder<ToxHudHorzImageListBox>()
+                               .Creatable()
+                               // The constructor differs from the inherited default.
+                               .String("Resource", &ToxHudHorzImageListBox::Resource,
+                                       &ToxHudHorzImageListBox::SetResource)
+                               .Default(std::string("hudlistboxstyle"))
+                               .Build();
   return *info;
 }
 

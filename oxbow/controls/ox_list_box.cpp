@@ -59,31 +59,35 @@ void ToxListSelectionLayer::Paint() {
 
 const ToxClassInfo& ToxListBox::StaticClass() {
   using B = ToxListBox;
-  static const auto info = ToxClassBuilder<B>()
-                               .Creatable()
-                               .Integer("ItemIndex", &B::ItemIndex, &B::SetItemIndex)
-                               .Default(-1)
-                               .Event("OnChange", &B::OnChange)
-                               .Boolean("HideSelectionUnfocused", &B::HideSelectionUnfocused,
-                                        &B::SetHideSelectionUnfocused)
-                               .Default(true)
-                               .Boolean("ShowCheckboxes", &B::ShowCheckboxes, &B::SetShowCheckboxes)
-                               .Default(false)
-                               .Event("OnChangeCheck", &B::OnChangeCheck)
-                               .Boolean("Sorted", &B::Sorted, &B::SetSorted)
-                               .Default(false)
-                               .Event("OnCompare", &B::OnCompare)
-                               .Boolean("MultiSelect", &B::MultiSelect, &B::SetMultiSelect)
-                               .Default(false)
-                               .Integer("Columns", &B::Columns, &B::SetColumns)
-                               .Default(1)
-                               .Float("ItemWidth", &B::ItemWidth, &B::SetItemWidth)
-                               .Default(0.0)
-                               .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
-                               .Default(0.0)
-                               .Enum("ListStyle", &B::ListStyle, &B::SetListStyle)
-                               .Default(oxListVertical)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<B>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("CanFocused", &ToxListBox::CanFocused, &ToxListBox::SetCanFocused)
+          .Default(true)
+          .Integer("ItemIndex", &B::ItemIndex, &B::SetItemIndex)
+          .Default(-1)
+          .Event("OnChange", &B::OnChange)
+          .Boolean("HideSelectionUnfocused", &B::HideSelectionUnfocused,
+                   &B::SetHideSelectionUnfocused)
+          .Default(true)
+          .Boolean("ShowCheckboxes", &B::ShowCheckboxes, &B::SetShowCheckboxes)
+          .Default(false)
+          .Event("OnChangeCheck", &B::OnChangeCheck)
+          .Boolean("Sorted", &B::Sorted, &B::SetSorted)
+          .Default(false)
+          .Event("OnCompare", &B::OnCompare)
+          .Boolean("MultiSelect", &B::MultiSelect, &B::SetMultiSelect)
+          .Default(false)
+          .Integer("Columns", &B::Columns, &B::SetColumns)
+          .Default(1)
+          .Float("ItemWidth", &B::ItemWidth, &B::SetItemWidth)
+          .Default(0.0)
+          .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
+          .Default(0.0)
+          .Enum("ListStyle", &B::ListStyle, &B::SetListStyle)
+          .Default(oxListVertical)
+          .Build();
   return *info;
 }
 
@@ -181,6 +185,10 @@ ToxListBoxItem* ToxListBox::Selected() {
 
 void ToxListBox::SetItemIndex(int value) {
   value = std::max(-1, value);
+  // While the list or what owns it is read, the items may come after the index; arranging
+  // pulls an index past the end back later.
+  const bool reading = IsLoading() || (Owner() && Owner()->IsLoading());
+  if (!reading && value >= Count()) value = -1;
   if (value == item_index_) return;
   if (!multi_select_)
     if (ToxListBoxItem* old = ItemByIndex(item_index_)) old->SetIsSelected(false);
@@ -274,10 +282,15 @@ void ToxListBox::SortItems() {
   });
 }
 
-float ToxListBox::Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRect& viewport) {
+float ToxListBox::Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRect& viewport,
+                          const ToxBounds& padding) {
   // Written for rows of a vertical list; the horizontal style swaps the axes.
   const bool swap = list_style_ == oxListHorizontal;
   const float view_across = swap ? viewport.Bottom - viewport.Top : viewport.Right - viewport.Left;
+  // The viewport's padding narrows the room for cells: fixed cells leave both sides, cells
+  // that share the width leave the leading side.
+  const float pad_lead = swap ? padding.Top() : padding.Left();
+  const float pad_trail = swap ? padding.Bottom() : padding.Right();
   const float cell_across = swap ? item_height_ : item_width_;
   const float cell_along = swap ? item_width_ : item_height_;
   auto along = [swap](ToxListBoxItem* i) { return swap ? i->Width() : i->Height(); };
@@ -310,7 +323,8 @@ float ToxListBox::Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRe
     return swap ? i->Position().Point().X : i->Position().Point().Y;
   };
   if (cell_across != 0) {
-    columns_ = std::max(1, static_cast<int>(std::trunc(view_across / cell_across)));
+    columns_ = std::max(
+        1, static_cast<int>(std::trunc((view_across - pad_lead - pad_trail) / cell_across)));
     for (ToxListBoxItem* item : items)
       place(item, across_pos(item), along_pos(item), cell_across,
             cell_along != 0 ? cell_along : along(item));
@@ -320,7 +334,8 @@ float ToxListBox::Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRe
   }
 
   const size_t columns = static_cast<size_t>(columns_);
-  const float cell = cell_across != 0 ? cell_across : view_across / static_cast<float>(columns_);
+  const float cell =
+      cell_across != 0 ? cell_across : (view_across - pad_lead) / static_cast<float>(columns_);
   float offset = 0;
   for (size_t row = 0; row * columns < items.size(); ++row) {
     const size_t first = row * columns;
@@ -351,7 +366,7 @@ ToxRect ToxListBox::GetContentBounds() {
   if (!multi_select_ && item_index_ >= 0 && item_index_ < count)
     items[item_index_]->SetIsSelected(true);
   const ToxRect view{0, 0, viewport->Width(), viewport->Height()};
-  const float extent = Arrange(items, view);
+  const float extent = Arrange(items, view, viewport->Padding());
   if (item_index_ >= count) item_index_ = count - 1;
   ToxRect bounds = view;
   const bool swap = list_style_ == oxListHorizontal;
@@ -535,7 +550,15 @@ void ToxListBox::PaintSelection(ToxCanvas& canvas) {
 // ToxHorzListBox
 
 const ToxClassInfo& ToxHorzListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHorzListBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxHorzListBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxHorzListBox::Resource, &ToxHorzListBox::SetResource)
+          .Default(std::string("listboxstyle"))
+          .Enum("ListStyle", &ToxHorzListBox::ListStyle, &ToxHorzListBox::SetListStyle)
+          .Default(oxListHorizontal)
+          .Build();
   return *info;
 }
 
@@ -548,14 +571,18 @@ ToxHorzListBox::ToxHorzListBox(ToxComponent* owner) : ToxListBox(owner) {
 
 const ToxClassInfo& ToxStringListBox::StaticClass() {
   using B = ToxStringListBox;
-  static const auto info = ToxClassBuilder<B>()
-                               .Creatable()
-                               .Object("Items", [](B& b) { return &b.Strings(); })
-                               .Enum("TextAlign", &B::TextAlign, &B::SetTextAlign)
-                               .Default(oxTextAlignNear)
-                               .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
-                               .Default(19.0)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<B>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxStringListBox::Resource, &ToxStringListBox::SetResource)
+          .Default(std::string("listboxstyle"))
+          .Object("Items", [](B& b) { return &b.Strings(); })
+          .Enum("TextAlign", &B::TextAlign, &B::SetTextAlign)
+          .Default(oxTextAlignNear)
+          .Float("ItemHeight", &B::ItemHeight, &B::SetItemHeight)
+          .Default(19.0)
+          .Build();
   return *info;
 }
 
@@ -601,7 +628,13 @@ const ToxClassInfo& ToxHudListBox::StaticClass() {
 }
 
 const ToxClassInfo& ToxHudHorzListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHudHorzListBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxHudHorzListBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxHudHorzListBox::Resource, &ToxHudHorzListBox::SetResource)
+          .Default(std::string("hudlistboxstyle"))
+          .Build();
   return *info;
 }
 
@@ -610,7 +643,13 @@ ToxHudHorzListBox::ToxHudHorzListBox(ToxComponent* owner) : ToxHorzListBox(owner
 }
 
 const ToxClassInfo& ToxHudStringListBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxHudStringListBox>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxHudStringListBox>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .String("Resource", &ToxHudStringListBox::Resource, &ToxHudStringListBox::SetResource)
+          .Default(std::string("hudlistboxstyle"))
+          .Build();
   return *info;
 }
 

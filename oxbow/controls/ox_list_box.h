@@ -117,9 +117,10 @@ class ToxListBox : public ToxScrollBox {
   void ScrollIntoView(ToxListBoxItem& item);
   bool OnCheckPart(ToxListBoxItem& item, ToxPoint p);
   void SelectionVisibilityChanged();
-  // Row heights (column widths for the horizontal style) and placement; answers the extent
-  // of the placed items along the list.
-  float Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRect& viewport);
+  // Row heights (column widths for the horizontal style) and placement in the viewport, whose
+  // padding narrows the cells; answers the extent of the placed items along the list.
+  float Arrange(const std::vector<ToxListBoxItem*>& items, const ToxRect& viewport,
+                const ToxBounds& padding);
 
   int item_index_ = -1;
   bool mouse_selecting_ = false;

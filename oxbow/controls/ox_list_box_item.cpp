@@ -4,6 +4,7 @@
 #include "oxbow/classes/ox_class_info.h"
 #include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_list_box.h"
+#include "oxbow/objects/ox_text.h"
 
 namespace oxbow {
 
@@ -11,15 +12,19 @@ namespace oxbow {
 
 const ToxClassInfo& ToxListBoxItem::StaticClass() {
   using I = ToxListBoxItem;
-  static const auto info = ToxClassBuilder<I>()
-                               .Creatable()
-                               .Enum("TextAlign", &I::TextAlign, &I::SetTextAlign)
-                               .Default(oxTextAlignNear)
-                               .Boolean("IsChecked", &I::IsChecked, &I::SetIsChecked)
-                               .Default(false)
-                               .Boolean("IsSelected", &I::IsSelected, &I::SetIsSelected)
-                               .Default(false)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<I>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("HitTest", &ToxListBoxItem::HitTest, &ToxListBoxItem::SetHitTest)
+          .Default(false)
+          .Enum("TextAlign", &I::TextAlign, &I::SetTextAlign)
+          .Default(oxTextAlignNear)
+          .Boolean("IsChecked", &I::IsChecked, &I::SetIsChecked)
+          .Default(false)
+          .Boolean("IsSelected", &I::IsSelected, &I::SetIsSelected)
+          .Default(false)
+          .Build();
   return *info;
 }
 
@@ -62,6 +67,8 @@ void ToxListBoxItem::UpdateCheckPart() {
 
 void ToxListBoxItem::ApplyStyle() {
   ToxTextControl::ApplyStyle();
+  // An item is one row: a text wrapped in a narrow cell would spill over the rows around it.
+  if (auto* text = dynamic_cast<ToxText*>(FindResource("text"))) text->SetWordWrap(false);
   check_part_ = dynamic_cast<ToxCheckBox*>(FindResource("check"));
   if (!check_part_) return;
   UpdateCheckPart();
@@ -92,7 +99,13 @@ void ToxListBoxItem::ChildFocused(ToxVisualObject* child) {
 // ToxSelectionItem
 
 const ToxClassInfo& ToxSelectionItem::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxSelectionItem>().Creatable().Build();
+  static const auto info =
+      ToxClassBuilder<ToxSelectionItem>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("HitTest", &ToxSelectionItem::HitTest, &ToxSelectionItem::SetHitTest)
+          .Default(false)
+          .Build();
   return *info;
 }
 

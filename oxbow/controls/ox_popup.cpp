@@ -235,6 +235,7 @@ void ToxPopup::Close(bool by_window) {
   }
   saved_focus_.Reset();
   state_ = State::Closed;
+  if (!IsDestroying()) OnClosed(this);
 }
 
 void ToxPopup::ReleaseWindowLater() {

@@ -39,6 +39,9 @@ class ToxPopup : public ToxControl, public IoxScenePopup {
   // object it came from.
   ~ToxPopup() override;
 
+  // After the popup closed, however it closed (not when it dies). Not published.
+  ToxNotifyEvent OnClosed;
+
   bool IsOpen() const { return state_ == State::Open; }
   void SetIsOpen(bool value);
   ToxPlacement Placement() const { return placement_; }

@@ -28,7 +28,13 @@ float Largest(const ToxScrollBar& bar) {
 // ToxScrollContent
 
 const ToxClassInfo& ToxScrollContent::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxScrollContent>().Creatable().Build();
+  static const auto info = ToxClassBuilder<ToxScrollContent>()
+                               .Creatable()
+                               // The constructor differs from the inherited default.
+                               .Boolean("ClipChildren", &ToxScrollContent::ClipChildren,
+                                        &ToxScrollContent::SetClipChildren)
+                               .Default(true)
+                               .Build();
   return *info;
 }
 
@@ -370,7 +376,13 @@ ToxRect ToxVertScrollBox::GetContentBounds() {
 }
 
 const ToxClassInfo& ToxFramedVertScrollBox::StaticClass() {
-  static const auto info = ToxClassBuilder<ToxFramedVertScrollBox>().Creatable().Build();
+  static const auto info = ToxClassBuilder<ToxFramedVertScrollBox>()
+                               .Creatable()
+                               // The constructor differs from the inherited default.
+                               .String("Resource", &ToxFramedVertScrollBox::Resource,
+                                       &ToxFramedVertScrollBox::SetResource)
+                               .Default(std::string("framedscrollboxstyle"))
+                               .Build();
   return *info;
 }
 

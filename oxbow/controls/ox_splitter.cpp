@@ -23,6 +23,9 @@ const ToxClassInfo& ToxSplitter::StaticClass() {
   using S = ToxSplitter;
   static const auto info = ToxClassBuilder<S>()
                                .Creatable()
+                               // The constructor differs from the inherited default.
+                               .Integer("Cursor", &ToxSplitter::Cursor, &ToxSplitter::SetCursor)
+                               .Default(int64_t{-14})
                                .Enum("Align", &S::Align, &S::SetAlign)
                                .Default(vaLeft)
                                .Float("MinSize", &S::MinSize, &S::SetMinSize)

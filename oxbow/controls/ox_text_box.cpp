@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "oxbow/ani/ox_float_animation.h"
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
 #include "oxbow/controls/ox_clipboard.h"
@@ -21,8 +20,6 @@ namespace oxbow {
 namespace {
 
 constexpr ToxShiftState kModifiers = ssShift | ssAlt | ssCtrl | ssMeta;
-// Half a blink: the caret fades out and back in once a second.
-constexpr float kCaretBlinkSeconds = 0.5f;
 // Measuring starts with this many units and doubles: long texts are never measured whole.
 constexpr int kFirstMeasureSpan = 64;
 
@@ -35,21 +32,27 @@ bool IsNavigationKey(uint16_t key) {
 
 const ToxClassInfo& ToxTextBox::StaticClass() {
   using T = ToxTextBox;
-  static const auto info = ToxClassBuilder<T>()
-                               .Creatable()
-                               .Wide("Text", &T::Text, &T::SetText)
-                               .Default(WideString())
-                               .Object("Font", [](T& t) { return &t.Font(); })
-                               .Enum("TextAlign", &T::TextAlign, &T::SetTextAlign)
-                               .Default(oxTextAlignNear)
-                               .Event("OnChange", &T::OnChange)
-                               .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly)
-                               .Default(false)
-                               .Boolean("Password", &T::Password, &T::SetPassword)
-                               .Default(false)
-                               .Event("OnTyping", &T::OnTyping)
-                               .Event("OnChangeTracking", &T::OnChangeTracking)
-                               .Build();
+  static const auto info =
+      ToxClassBuilder<T>()
+          .Creatable()
+          // The constructor differs from the inherited default.
+          .Boolean("CanFocused", &ToxTextBox::CanFocused, &ToxTextBox::SetCanFocused)
+          .Default(true)
+          .Integer("Cursor", &ToxTextBox::Cursor, &ToxTextBox::SetCursor)
+          .Default(int64_t{-4})
+          .Wide("Text", &T::Text, &T::SetText)
+          .Default(WideString())
+          .Object("Font", [](T& t) { return &t.Font(); })
+          .Enum("TextAlign", &T::TextAlign, &T::SetTextAlign)
+          .Default(oxTextAlignNear)
+          .Event("OnChange", &T::OnChange)
+          .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly)
+          .Default(false)
+          .Boolean("Password", &T::Password, &T::SetPassword)
+          .Default(false)
+          .Event("OnTyping", &T::OnTyping)
+          .Event("OnChangeTracking", &T::OnChangeTracking)
+          .Build();
   return *info;
 }
 
@@ -185,31 +188,9 @@ void ToxTextBox::PlaceCaret() {
   SetCaretColor(font_fill_.Color());
 }
 
-// Only a focused box in a scene that animates carets blinks; every caret move restarts the
-// blink so the caret shows while the user types.
+// Every caret move blinks again from fully shown, so the caret shows while the user types.
 void ToxTextBox::RestartCaretBlink() {
-  ToxCaret* caret = Caret();
-  if (!caret || !Scene() || !Scene()->AnimatedCaret()) return;
-  if (!caret_blink_) {
-    auto* blink = new ToxFloatAnimation(nullptr);
-    blink->SetStored(false);
-    blink->SetPropertyName("Opacity");
-    blink->SetStartValue(1);
-    blink->SetStopValue(0);
-    blink->SetDuration(kCaretBlinkSeconds);
-    blink->SetAutoReverse(true);
-    blink->SetLoop(true);
-    caret->AddObject(blink);
-    caret_blink_ = blink;
-  }
-  caret_blink_->StopAtCurrent();
-  caret->SetOpacity(1);
-  caret_blink_->Start();
-}
-
-void ToxTextBox::StopCaretBlink() {
-  if (caret_blink_) caret_blink_->StopAtCurrent();
-  if (ToxCaret* caret = Caret()) caret->SetOpacity(1);
+  if (ToxCaret* caret = Caret()) caret->RestartBlink();
 }
 
 // Measuring.
@@ -558,8 +539,9 @@ void ToxTextBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift)
     default:
       break;
   }
-  // Ctrl+A comes as a key alone (no character is typed for it): it joins the shortcuts below.
-  if (key == 'A' && key_char == 0 && modifiers == ssCtrl) key_char = u'a';
+  // Ctrl+A comes as a key alone (no character is typed for it), so no character filter
+  // swallows it: number boxes select all too.
+  if (key == 'A' && key_char == 0 && modifiers == ssCtrl) SelectAll();
   // First, so in a box with a filter the letter shortcuts below are swallowed.
   if (key_char != 0 && !filter_char_.empty() && filter_char_.find(key_char) == WideString::npos)
     key_char = 0;
@@ -687,10 +669,7 @@ void ToxTextBox::EnterFocus() {
 void ToxTextBox::KillFocus() {
   pending_high_surrogate_ = 0;
   preedit_.clear();
-  if (show_caret_) {
-    StopCaretBlink();
-    HideCaret();
-  }
+  if (show_caret_) HideCaret();
   ToxControl::KillFocus();
   Change();
 }

@@ -18,7 +18,6 @@
 namespace oxbow {
 
 class ToxContent;
-class ToxFloatAnimation;
 class ToxMenuItem;
 class ToxPopupMenu;
 
@@ -132,7 +131,6 @@ class ToxTextBox : public ToxControl, public IoxPreeditTarget {
   void UpdateFirstVisibleChar();
   void PlaceCaret();
   void RestartCaretBlink();
-  void StopCaretBlink();
   void PaintText(ToxCanvas& canvas, const ToxRect& rect);
   // Runs Body with the pre-edit put into Text at the caret and the caret at the pre-edit's
   // cursor, then takes both back: measuring, scrolling, painting and the caret see it.
@@ -166,10 +164,9 @@ class ToxTextBox : public ToxControl, public IoxPreeditTarget {
   WideString filter_char_;
   bool show_caret_ = true;
   char16_t pending_high_surrogate_ = 0;
-  WideString preedit_;                         // shown at the caret, not part of Text
-  int preedit_cursor_ = 0;                     // into preedit_
-  ToxContent* content_part_ = nullptr;         // inside the look; dropped in FreeStyle
-  ToxWeakRef<ToxFloatAnimation> caret_blink_;  // a child of the caret
+  WideString preedit_;                  // shown at the caret, not part of Text
+  int preedit_cursor_ = 0;              // into preedit_
+  ToxContent* content_part_ = nullptr;  // inside the look; dropped in FreeStyle
 };
 
 class ToxRoundTextBox : public ToxTextBox {

@@ -95,11 +95,14 @@ void ToxPie::SetEndAngle(float value) {
   ShapeChanged();
 }
 
+// The radii leave room for the stroke's thickness also when no stroke is drawn, so a pie
+// keeps its size when its stroke is switched off.
 void ToxPie::AddPiePath(ToxPathData& path) const {
-  const ToxRect s = ShapeRect();
-  path.MoveTo(Center(s));
-  path.AddArc(Center(s), Radii(s), start_angle_, end_angle_ - start_angle_);
-  path.LineTo(Center(s));
+  const ToxPoint center{Width() / 2, Height() / 2};
+  const ToxPoint radii{(Width() - StrokeThickness()) / 2, (Height() - StrokeThickness()) / 2};
+  path.MoveTo(center);
+  path.AddArc(center, radii, start_angle_, end_angle_ - start_angle_);
+  path.LineTo(center);
   path.ClosePath();
 }
 

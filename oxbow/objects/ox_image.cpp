@@ -1,7 +1,6 @@
 #include "oxbow/objects/ox_image.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/drawing/ox_canvas.h"
@@ -104,14 +103,14 @@ const ToxBitmap* ToxImage::FindReferencedBitmap(const std::string& reference) {
   return FindBitmapAt(*root, address);
 }
 
+// Data arrives from bindings, which have no one to tell: what cannot be shown is ignored and
+// the image keeps its bitmap.
 void ToxImage::SetData(const std::string& value) {
   if (VariantIsObject(value)) {
-    const ToxBitmap* source = FindReferencedBitmap(value);
-    if (!source) throw std::runtime_error("No bitmap in this object tree at " + value);
-    bitmap_.Assign(*source);
+    if (const ToxBitmap* source = FindReferencedBitmap(value)) bitmap_.Assign(*source);
     return;
   }
-  if (!bitmap_.LoadFromFile(value)) throw std::runtime_error("Cannot read the picture " + value);
+  if (!bitmap_.LoadFromFile(value)) return;
   if (IsLoading()) return;
   OnBitmapLoaded(this);
   Repaint();

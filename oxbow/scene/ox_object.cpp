@@ -12,12 +12,9 @@
 namespace oxbow {
 namespace {
 
-std::vector<ToxObject*>& Registry() {
-  static std::vector<ToxObject*> registry = [] {
-    std::vector<ToxObject*> r;
-    r.reserve(100);
-    return r;
-  }();
+// A list, so that each object leaves it in constant time: freeing a large tree stays linear.
+std::list<ToxObject*>& Registry() {
+  static std::list<ToxObject*> registry;
   return registry;
 }
 
@@ -58,7 +55,7 @@ const ToxClassInfo& ToxObject::StaticClass() {
 ToxObject::ToxObject(ToxComponent* owner) : ToxComponent(owner) {
   const std::lock_guard lock(RegistryMutex());
   auto& registry = Registry();
-  if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
+  registry_entry_ = registry.insert(registry.end(), this);
 }
 
 ToxObject::~ToxObject() {
@@ -67,7 +64,7 @@ ToxObject::~ToxObject() {
   free_notify_list_.NotifyAll(this);
   {
     const std::lock_guard lock(RegistryMutex());
-    std::erase(Registry(), this);
+    Registry().erase(registry_entry_);
   }
   Detach();
   scene_ = nullptr;
@@ -157,15 +154,21 @@ void ToxObject::RemoveObject(ToxObject* child) {
   if (!child || child->parent_ != this) return;
   child->parent_ = nullptr;
   child->scene_ = nullptr;
-  std::erase(children_, child);
+  // From the end: children freed last first (an owner freeing what it owns) go in constant
+  // time.
+  auto it = std::find(children_.rbegin(), children_.rend(), child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
   effects_dirty_ = true;
   child->ParentLinkChanged();
 }
 
 void ToxObject::DeleteChildren() {
+  // The first child dies first; reversed, the list gives each one up from its end, so the
+  // children still alive stay listed and freeing many children stays linear.
+  std::reverse(children_.begin(), children_.end());
   while (!children_.empty()) {
-    ToxObject* child = children_.front();
-    children_.erase(children_.begin());
+    ToxObject* child = children_.back();
+    children_.pop_back();
     child->parent_ = nullptr;  // so it does not try to detach itself
     delete child;
   }
@@ -321,7 +324,8 @@ void ToxObject::AnimateFloatWait(const std::string& property_path, float new_val
 
 std::vector<ToxObject*> ObjectRegistry() {
   const std::lock_guard lock(RegistryMutex());
-  return Registry();
+  const auto& registry = Registry();
+  return {registry.begin(), registry.end()};
 }
 
 ToxObject* FindStyleResource(std::string_view name) {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,8 @@ class ToxObject : public ToxComponent, public IoxResourceObject, public IoxFreeN
   float user_float_ = 0;
   WideString user_string_;
   std::string binding_name_;
-  std::vector<ToxObject*> children_;  // owned through DeleteChildren
+  std::vector<ToxObject*> children_;                // owned through DeleteChildren
+  std::list<ToxObject*>::iterator registry_entry_;  // this object's place in the registry
   ToxObject* parent_ = nullptr;
   IoxScene* scene_ = nullptr;
   bool disable_effect_ = false;

@@ -614,9 +614,11 @@ void ToxVisualObject::EnterFocus() {
 
 void ToxVisualObject::KillFocus() {
   if (!can_focused_) return;
+  // The focused area is repainted, so the focus ring goes; the area is then the plain one.
   MarkUpdateRectStale();
   Repaint();
   is_focused_ = false;
+  MarkUpdateRectStale();
   if (!disable_focus_effect_) FireTrigger("IsFocused", true);
 }
 
@@ -631,13 +633,16 @@ ToxCaret& ToxVisualObject::EnsureCaret() {
   return *caret_.Get();
 }
 
-// Blinking is left to the text controls, which own animations (the scene layer has none).
 void ToxVisualObject::ShowCaret() {
-  EnsureCaret().SetVisible(true);
+  ToxCaret& caret = EnsureCaret();
+  caret.SetVisible(true);
+  caret.StartBlink();
 }
 
 void ToxVisualObject::HideCaret() {
-  if (caret_) caret_->SetVisible(false);
+  if (!caret_) return;
+  caret_->StopBlink();
+  caret_->SetVisible(false);
 }
 
 void ToxVisualObject::SetCaretPosition(ToxPoint p) {

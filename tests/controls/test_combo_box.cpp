@@ -345,6 +345,56 @@ INSTANTIATE_TEST_SUITE_P(Ways, InSceneCloseWays,
                                                                               : "ClickOutside");
                          });
 
+// Keys while the list is open, from item 1 of four: arrows, Home and End move through the
+// list, Enter chooses what they reached, Escape goes back to item 1.
+struct OpenListCase {
+  const char* name;
+  std::vector<uint16_t> keys;
+  int expected;  // the index after the keys
+  bool open;     // still open after the keys
+  size_t changes;
+};
+
+void PrintTo(const OpenListCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr uint16_t kDown = platform::kKeyDown, kUp = platform::kKeyUp, kEnter = platform::kKeyEnter,
+                   kEscape = platform::kKeyEscape;
+
+const OpenListCase kOpenListCases[] = {
+    {"DownThenEnterChoosesTheNext", {kDown, kEnter}, 2, false, 1},
+    {"TwoDownsThenEnterChooseTheLast", {kDown, kDown, kEnter}, 3, false, 1},
+    {"UpThenEnterChoosesThePrevious", {kUp, kEnter}, 0, false, 1},
+    {"HomeThenEnterChoosesTheFirst", {platform::kKeyHome, kEnter}, 0, false, 1},
+    {"EndThenEnterChoosesTheLast", {platform::kKeyEnd, kEnter}, 3, false, 1},
+    {"EnterAloneKeepsTheChoice", {kEnter}, 1, false, 0},
+    {"ArrowsAloneKeepTheListOpen", {kDown, platform::kKeyRight}, 3, true, 0},
+    {"EscapeAfterArrowsGoesBack", {kDown, kDown, kEscape}, 1, false, 0},
+};
+
+class OpenListKeys : public ComboBox, public ::testing::WithParamInterface<OpenListCase> {};
+
+TEST_P(OpenListKeys, DriveTheListOnTopOfTheScene) {
+  const OpenListCase& c = GetParam();
+  ToxComboBox& combo = Combo(4);
+  combo.SetItemIndex(1);
+  senders_.clear();
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  ASSERT_EQ(combo.Popup()->PopupScene(), nullptr);
+  for (uint16_t key : c.keys) Key(key);
+  EXPECT_EQ(combo.IsDroppedDown(), c.open);
+  EXPECT_EQ(combo.ItemIndex(), c.expected);
+  EXPECT_EQ(senders_.size(), c.changes);
+  if (c.changes) {
+    EXPECT_EQ(combo.GetData(), "item " + std::to_string(c.expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenListKeys, ::testing::ValuesIn(kOpenListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ComboBox, APressInsideTheListOnTopOfTheSceneKeepsItOpen) {
   ToxComboBox& combo = Combo(4);
   Click({50, 30});
@@ -356,6 +406,31 @@ TEST_F(ComboBox, APressInsideTheListOnTopOfTheSceneKeepsItOpen) {
   EXPECT_FALSE(combo.IsDroppedDown());
   EXPECT_EQ(combo.ItemIndex(), 1);
 }
+
+class OpenWindowKeys : public ComboWindowed, public ::testing::WithParamInterface<OpenListCase> {};
+
+// The list's own window has the keyboard while it is open.
+TEST_P(OpenWindowKeys, DriveTheListInItsWindow) {
+  const OpenListCase& c = GetParam();
+  ToxComboBox& combo = Combo(4);
+  combo.SetItemIndex(1);
+  senders_.clear();
+  Click({50, 30});
+  ASSERT_TRUE(combo.IsDroppedDown());
+  ToxCustomScene* own = combo.Popup()->PopupScene();
+  ASSERT_NE(own, nullptr);
+  for (uint16_t key : c.keys) {
+    own->SurfaceKeyDown(key, 0);
+    if (combo.IsDroppedDown()) own->SurfaceKeyUp(key, 0);
+  }
+  EXPECT_TRUE(platform::ProcessEventsUntil([&] { return combo.IsDroppedDown() == c.open; }));
+  EXPECT_EQ(combo.ItemIndex(), c.expected);
+  EXPECT_EQ(senders_.size(), c.changes);
+  if (c.open) combo.CloseUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenWindowKeys, ::testing::ValuesIn(kOpenListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComboWindowed, AComboBoxThatDiesOpenTakesItsPopupAlong) {
   ToxComboBox* combo = &Combo(3);

@@ -16,6 +16,8 @@
 #include "oxbow/controls/ox_list_box.h"
 #include "oxbow/controls/ox_list_box_item.h"
 #include "oxbow/controls/ox_scroll_bar.h"
+#include "oxbow/drawing/ox_canvas.h"
+#include "oxbow/objects/ox_text.h"
 #include "tests/support/canvas_pixels.h"
 
 namespace oxbow::testing {
@@ -67,7 +69,7 @@ TEST_F(ListBox, ItemsLiveInTheContentInOrder) {
   EXPECT_EQ(box.ItemByIndex(3), nullptr);
   EXPECT_EQ(box.ItemByIndex(-1), nullptr);
   EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Position().Point().Y, 40);
-  EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Width(), 100);         // a full row
+  EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Width(), 98);  // a full row less the viewport's left padding
   EXPECT_EQ(box.ItemByPoint({50, 30}), box.ItemByIndex(1));  // the content starts at 2
   EXPECT_EQ(box.ItemByPoint({50, 90}), nullptr);             // below the last item
 }
@@ -92,13 +94,41 @@ TEST_F(ListBox, FixedCellWidthMakesColumnsAndRowsShareTheirGreatestHeight) {
   }
 }
 
+// The look's viewport keeps 2 on each side of its 100: 96 are left for fixed cells.
+TEST_F(ListBox, FixedCellsFitBetweenTheViewportsPaddings) {
+  ToxListBox& box = List(5);
+  box.SetItemWidth(25);
+  EXPECT_EQ(box.Columns(), 3);
+  EXPECT_FLOAT_EQ(box.ItemByIndex(3)->Position().Point().Y, 20);  // the second row
+}
+
+// A text too long for its narrow cell stays on its one line instead of wrapping over the rows
+// around it.
+TEST_F(ListBox, ItemTextsInNarrowCellsStayOnOneLine) {
+  ToxListBox& box = List(0);
+  for (int i = 0; i < 6; ++i) AddItem(box, "a long item text " + std::to_string(i));
+  box.SetItemWidth(30);
+  scene_.DrawAll();
+  for (ToxListBoxItem* item : box.Items()) {
+    auto* text = dynamic_cast<ToxText*>(item->FindResource("text"));
+    ASSERT_NE(text, nullptr);
+    ToxCanvas& canvas = *scene_.Canvas();
+    canvas.Font().Assign(text->Font());
+    ToxRect shown = text->LocalRect();
+    canvas.MeasureText(shown, shown, text->Text(), text->WordWrap(), oxTextAlignNear,
+                       oxTextAlignCenter);
+    EXPECT_LE(RectHeight(shown), item->Height()) << Utf16ToUtf8(item->Text());
+  }
+}
+
 TEST_F(ListBox, TheHorizontalStyleStacksColumnsFromLeftToRight) {
   ToxHorzListBox& box = List<ToxHorzListBox>(0);
   for (float width : {30.f, 50.f, 40.f}) AddItem(box, "x").SetWidth(width);
   box.Realign();
   EXPECT_FLOAT_EQ(box.ItemByIndex(1)->Position().Point().X, 30);
   EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Position().Point().X, 80);
-  EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Height(), 88);  // a full column over the bar
+  // A full column over the bar, less the viewport's top padding.
+  EXPECT_FLOAT_EQ(box.ItemByIndex(2)->Height(), 86);
   // 120 wide in a 100 wide viewport: the horizontal bar scrolls it.
   ASSERT_NE(box.HScrollBar(), nullptr);
   EXPECT_TRUE(box.HScrollBar()->Visible());
@@ -293,6 +323,18 @@ TEST_F(ListBox, TheSelectedItemIsScrolledIntoView) {
   EXPECT_FLOAT_EQ(bottom.Y, view.Bottom);
   Key(platform::kKeyHome);
   EXPECT_FLOAT_EQ(bar->Value(), 0);
+}
+
+TEST_F(ListBox, AnIndexThatNamesNoItemSelectsNothing) {
+  ToxListBox& box = List(3);
+  box.SetItemIndex(1);
+  box.SetItemIndex(7);
+  EXPECT_EQ(box.ItemIndex(), -1);
+  EXPECT_EQ(box.Selected(), nullptr);
+  EXPECT_EQ(SelectedIndices(box), std::vector<int>{});
+  box.SetFocus();
+  Key(platform::kKeyDown);
+  EXPECT_EQ(box.ItemIndex(), 0) << "the keys start from no selection";
 }
 
 TEST_F(ListBox, OnChangeTellsEachNewSelectionOnceWithTheItem) {

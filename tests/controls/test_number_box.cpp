@@ -156,6 +156,17 @@ TEST_F(NumberBoxTest, LettersAndTheirShortcutsAreSwallowed) {
   EXPECT_EQ(clipboard.text, u"old") << "Ctrl+C's letter is filtered out first";
 }
 
+// Ctrl+A is a key, not a typed letter: no filter swallows it.
+TEST_F(NumberBoxTest, CtrlASelectsTheWholeNumber) {
+  box_.SetValue(10);
+  Click(PointAt(box_, 1));
+  ASSERT_EQ(box_.SelLength(), 0);
+  Key('A', platform::kFlagCtrl);
+  EXPECT_EQ(box_.SelText(), u"10");
+  Type(u"3");
+  EXPECT_EQ(box_.Text(), u"3");
+}
+
 // Keys and dragging -----------------------------------------------------------------------------
 
 TEST_F(NumberBoxTest, UpAndDownStepByHorzIncrementWithoutOnChange) {

@@ -563,17 +563,21 @@ TEST_F(TextBoxTest, TheCaretShowsAtTheCaretPositionWhileFocused) {
   EXPECT_FALSE(caret->Visible());
 }
 
-TEST_F(TextBoxTest, TheCaretBlinksAndShowsAgainAtEveryKey) {
+// The caret's own animation fades it in 0.1 s, advanced on every third frame only: out in
+// 0.3 s, in again in the next 0.3 s.
+TEST_F(TextBoxTest, TheCaretBlinksThroughItsThrottledAnimationAndShowsAgainAtEveryKey) {
   box_.SetText(u"abc");
-  box_.SetFocus();
+  Click(PointAt(box_, 1));
   ToxCaret* caret = box_.Caret();
   ASSERT_NE(caret, nullptr);
   EXPECT_FLOAT_EQ(caret->Opacity(), 1);
-  PlayFor(0.5);
+  PlayFor(0.1);
+  EXPECT_GT(caret->Opacity(), 0.5f) << "a third of the way at most";
+  PlayFor(0.2);
   EXPECT_LT(caret->Opacity(), 0.15f);
-  PlayFor(0.5);
+  PlayFor(0.3);
   EXPECT_GT(caret->Opacity(), 0.85f);
-  PlayFor(0.4);
+  PlayFor(0.2);
   Key(platform::kKeyLeft);
   EXPECT_FLOAT_EQ(caret->Opacity(), 1);
 }

@@ -50,8 +50,32 @@ TEST_F(AngleButtonTest, DragToFiftyDegreesWithStepFifteenGivesFortyFive) {
   DragTo(AtAngle(50));
   Release(AtAngle(50));
   EXPECT_FLOAT_EQ(dial_.Value(), 45);
-  EXPECT_FLOAT_EQ(Part(dial_, "tick").RotateAngle(), -45);
+  EXPECT_FLOAT_EQ(Part(dial_, "tick").RotateAngle(), 45);  // from 12 o'clock, clockwise
 }
+
+// The tick points where the pointer turned the dial: its tip, drawn at 12 o'clock by the
+// look, lies in the direction of the value seen from the centre.
+class AngleButtonTick : public AngleButtonTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(AngleButtonTick, PointsTowardsTheValue) {
+  const float angle = GetParam();
+  Press(AtAngle(angle == 0 ? 10 : 0));
+  DragTo(AtAngle(angle));
+  Release(AtAngle(angle));
+  ASSERT_NEAR(dial_.Value(), angle, 0.01);
+  ToxVisualObject& tick = Part(dial_, "tick");
+  const ToxPoint tip = tick.LocalToAbsolute({tick.Width() / 2, tick.Height() * 0.1f});
+  const float pointed = std::atan2(130 - tip.Y, tip.X - 130) * 180 / 3.14159265f;
+  EXPECT_NEAR(std::remainder(pointed - angle, 360.0f), 0, 0.5) << "the tick points at " << pointed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AngleButtonTick,
+                         ::testing::Values(0.0f, 45.0f, 90.0f, -90.0f, 135.0f),
+                         [](const auto& info) {
+                           const int degrees = static_cast<int>(info.param);
+                           return (degrees < 0 ? "Minus" : "Plus") +
+                                  std::to_string(std::abs(degrees));
+                         });
 
 TEST_F(AngleButtonTest, PointerBelowTheCentreGivesANegativeAngle) {
   Press(AtAngle(0));

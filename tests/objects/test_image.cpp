@@ -175,11 +175,11 @@ TEST_F(Image, ReferenceToAnotherImagesBitmapInTheTreeCopiesItsPixels) {
   EXPECT_EQ(PixelAt(target.Bitmap(), 2, 1), kBluePixel);
 }
 
-TEST_F(Image, ReferenceThatNamesNoBitmapOfTheTreeIsRefused) {
+TEST_F(Image, ReferenceThatNamesNoBitmapOfTheTreeIsRefusedQuietly) {
   ToxImage elsewhere(nullptr);  // a bitmap, but not in this tree
   ToxImage& target = AddImage(20, 0, 10, 10, 5, 5);
   for (const std::string& reference : {elsewhere.GetData(), ObjectToVariant(&target)}) {
-    EXPECT_THROW(target.SetData(reference), std::runtime_error) << reference;
+    EXPECT_NO_THROW(target.SetData(reference)) << reference;
     EXPECT_EQ(target.Bitmap().Width(), 5);
   }
 }
@@ -204,11 +204,12 @@ TEST_F(Image, FileNameLoadsThePictureAndRaisesOnBitmapLoaded) {
   std::filesystem::remove(file);
 }
 
-TEST_F(Image, UnreadableFileIsAnErrorAndKeepsTheBitmap) {
+// Bindings push data into images; a file that cannot be read must not raise into them.
+TEST_F(Image, UnreadableFileKeepsTheBitmapWithoutRaising) {
   ToxImage& image = AddImage(0, 0, 10, 10, 2, 2, kBluePixel);
   int loaded = 0;
   image.OnBitmapLoaded = [&](ToxObject*) { ++loaded; };
-  EXPECT_THROW(image.SetData("/no/such/picture.png"), std::runtime_error);
+  EXPECT_NO_THROW(image.SetData("/no/such/picture.png"));
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(PixelAt(image.Bitmap(), 1, 1), kBluePixel);
 }

@@ -1,6 +1,8 @@
 // Every class in the registry, one case each: created by its name, a default instance streams
-// unchanged through the binary and the text form, and every published value reads back what it
-// was given. A class registered later is covered without new test code.
+// unchanged through the binary and the text form, every published value reads back what it
+// was given, a fresh instance holds every declared default, and every property set to any
+// value it can store survives a write and a read. A class registered later is covered without
+// new test code.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,7 +76,77 @@ class RegisteredClass : public ::testing::TestWithParam<const ToxClassInfo*> {
     WriteComponentToStream(stream, root);
     return stream.Bytes();
   }
+
+  // The instance written into a fresh root, then Path resolved in it.
+  static ToxPersistent* ReadBack(const std::vector<uint8_t>& bytes, Root& into,
+                                 const std::vector<const ToxPropertyInfo*>& path) {
+    ToxMemoryStream stream(bytes);
+    ToxObjectReader(stream).ReadRoot(*into.component);
+    return Resolve(*into.instance, path);
+  }
+
+  // The sub-object that Path's last property belongs to.
+  static ToxPersistent* Resolve(ToxPersistent& instance,
+                                const std::vector<const ToxPropertyInfo*>& path) {
+    ToxPersistent* target = &instance;
+    for (size_t i = 0; target && i + 1 < path.size(); ++i) target = path[i]->object(*target);
+    return target;
+  }
 };
+
+// Each scalar property of the class, as a chain of properties that leads to it (one long:
+// sub-objects' own values are the concern of their owners, which lay some of them out).
+std::vector<std::vector<const ToxPropertyInfo*>> ScalarPaths(const ToxClassInfo& info) {
+  std::vector<std::vector<const ToxPropertyInfo*>> paths;
+  for (const ToxPropertyInfo* p : info.AllProperties())
+    if (p->IsScalar() && p->get && p->set) paths.push_back({p});
+  return paths;
+}
+
+std::string PathText(const std::vector<const ToxPropertyInfo*>& path) {
+  std::string text;
+  for (const ToxPropertyInfo* p : path) text += (text.empty() ? "" : ".") + p->name;
+  return text;
+}
+
+// Values a property of its kind may be given: its declared default, one unlike the fresh
+// value, and the plain values of its kind.
+std::vector<ToxValue> CandidateValues(const ToxPropertyInfo& p, const ToxValue& fresh) {
+  std::vector<ToxValue> values;
+  if (p.default_value) values.push_back(*p.default_value);
+  switch (p.kind) {
+    case ToxPropKind::Boolean:
+      values.insert(values.end(), {true, false});
+      break;
+    case ToxPropKind::Enum:
+      for (const std::string& name : p.enum_info->names) values.push_back(ToxIdent{name});
+      break;
+    case ToxPropKind::Set:
+      values.push_back(ToxSetMembers{});
+      values.push_back(ToxSetMembers{p.enum_info->names.front()});
+      break;
+    case ToxPropKind::Integer:
+      values.insert(values.end(), {int64_t{0}, int64_t{1}});
+      if (auto i = std::get_if<int64_t>(&fresh)) values.push_back(*i + 3);
+      break;
+    case ToxPropKind::Float:
+      values.insert(values.end(), {0.0, 1.5});
+      if (auto d = std::get_if<double>(&fresh)) values.push_back(*d + 3);
+      break;
+    case ToxPropKind::String:
+      values.insert(values.end(), {std::string(), std::string("x7")});
+      break;
+    case ToxPropKind::WideString:
+      values.insert(values.end(), {WideString(), WideString(u"x7")});
+      break;
+    case ToxPropKind::Color:
+      values.insert(values.end(), {std::string("#FF123456"), std::string("#00000000")});
+      break;
+    default:
+      break;
+  }
+  return values;
+}
 
 TEST_P(RegisteredClass, IsCreatableByNameAsItself) {
   const ToxClassInfo& info = *GetParam();
@@ -119,6 +191,44 @@ TEST_P(RegisteredClass, PublishedValuesReadBackWhatTheyWereGiven) {
     const ToxValue value = p->get(instance);
     ASSERT_NO_THROW(p->set(instance, value));
     EXPECT_EQ(p->get(instance), value);
+  }
+}
+
+TEST_P(RegisteredClass, FreshInstanceHoldsEveryDeclaredDefault) {
+  Root root = CreateRoot();
+  ASSERT_NE(root.instance, nullptr);
+  for (const ToxPropertyInfo* p : GetParam()->AllProperties()) {
+    if (!p->default_value || !p->get) continue;
+    EXPECT_TRUE(p->IsDefault(*root.instance))
+        << p->name << ": declared " << ValueToDebugString(*p->default_value) << ", constructed "
+        << ValueToDebugString(p->get(*root.instance));
+  }
+}
+
+TEST_P(RegisteredClass, EveryStoredValueSurvivesAWriteAndARead) {
+  Root probe = CreateRoot();
+  ASSERT_NE(probe.instance, nullptr);
+  for (const auto& scalar_path : ScalarPaths(*GetParam())) {
+    const ToxPropertyInfo& p = *scalar_path.back();
+    ToxPersistent* probe_target = Resolve(*probe.instance, scalar_path);
+    ASSERT_NE(probe_target, nullptr) << PathText(scalar_path);
+    for (const ToxValue& value : CandidateValues(p, p.get(*probe_target))) {
+      Root written = CreateRoot();
+      ToxPersistent* target = Resolve(*written.instance, scalar_path);
+      try {
+        p.set(*target, value);
+      } catch (const std::exception&) {
+        continue;  // a value this property refuses
+      }
+      if (!p.IsStored(*target)) continue;
+      const ToxValue held = p.get(*target);
+      Root read = CreateRoot();
+      ToxPersistent* read_target = ReadBack(Write(*written.component), read, scalar_path);
+      ASSERT_NE(read_target, nullptr) << PathText(scalar_path);
+      EXPECT_TRUE(p.SameValue(p.get(*read_target), held))
+          << PathText(scalar_path) << " set to " << ValueToDebugString(held) << " reads back as "
+          << ValueToDebugString(p.get(*read_target));
+    }
   }
 }
 

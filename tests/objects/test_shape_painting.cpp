@@ -139,6 +139,15 @@ std::vector<PaintCase> PaintCases() {
         {20, 20, kClearPixel, "top-left quarter"},
         {20, 40, kClearPixel, "bottom-left quarter"},
         {40, 40, kClearPixel, "bottom-right quarter"}}},
+      {"PieWithoutStrokeLeavesRoomForItsThickness",
+       [](ToxVisualObject& root) {
+         auto& pie = FilledRed<ToxPie>(root, 10, 10, 40, 40);
+         NoStroke(pie);
+         pie.SetStrokeThickness(10);  // radius (40 - 10) / 2 = 15 about (30, 30)
+       },
+       {{42, 28, kRedPixel, "12 from the centre"},
+        {47, 28, kClearPixel, "17 from the centre"},
+        {32, 14, kClearPixel, "16 above the centre"}}},
       {"PieStrokesItsTwoRadii",
        [](ToxVisualObject& root) {
          auto& pie = AddChild<ToxPie>(root, 10, 10, 40, 40);

@@ -318,5 +318,20 @@ TEST_F(SceneMouse, TheRightButtonOpensTheContextMenuAtTheScreenPoint) {
   EXPECT_EQ(log_, (Log{"button:down", "button:up"}));
 }
 
+// A focused object dirties room for its focus ring; once a press gave the focus to another,
+// it dirties only itself again.
+TEST_F(SceneMouse, TheFocusRingsRoomGoesWithTheFocus) {
+  root_->SetBounds(0, 0, 200, 100);
+  ToxVisualObject* other = Add("other", {120, 20, 180, 50});
+  button_->SetCanFocused(true);
+  other->SetCanFocused(true);
+  Click({40, 30});
+  ASSERT_EQ(scene_.Focused(), button_);
+  EXPECT_EQ(button_->UpdateRect(), (ToxRect{15, 15, 85, 55}));
+  Click({150, 30});
+  ASSERT_EQ(scene_.Focused(), other);
+  EXPECT_EQ(button_->UpdateRect(), (ToxRect{20, 20, 80, 50}));
+}
+
 }  // namespace
 }  // namespace oxbow

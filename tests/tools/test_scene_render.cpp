@@ -16,6 +16,7 @@
 
 #include "oxbow/classes/ox_stream.h"
 #include "oxbow/classes/ox_text_form.h"
+#include "oxbow/scene/ox_resources.h"
 #include "scene_render.h"
 #include "test_application.h"
 
@@ -146,6 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"NoSizeAnywhere",
                                "object A: ToxVisualObject\n  Width = 0\n  Height = 0\nend\n", 0, 0},
                       BadScene{"AbsurdSize", "object A: ToxVisualObject\nend\n", 60000, 60000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Looks that lead back to the control that would wear them: cloning one would clone the
+// control again, without end. Each is refused with a reason, and the scene still renders.
+struct LoopingLook {
+  const char* name;
+  const char* children;  // of a 200 x 100 layout
+};
+
+void PrintTo(const LoopingLook& look, std::ostream* os) {
+  *os << look.name;
+}
+
+class SceneRenderLoopingLook : public SceneRender,
+                               public ::testing::WithParamInterface<LoopingLook> {
+ protected:
+  ~SceneRenderLoopingLook() override { SetStyleDiagnostics(nullptr); }
+};
+
+TEST_P(SceneRenderLoopingLook, IsRefusedWithAReason) {
+  std::vector<std::string> problems;
+  SetStyleDiagnostics([&](const std::string& problem) { problems.push_back(problem); });
+  const std::string scene = std::string("object Root: ToxLayout\n  Width = 200\n  Height = 100\n") +
+                            GetParam().children + "end\n";
+  const ToxSceneRenderResult r = RenderSceneStream(Bytes(scene));
+  EXPECT_TRUE(r.bitmap) << r.error;
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems.front().find("contains the control itself"), std::string::npos)
+      << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, SceneRenderLoopingLook,
+    ::testing::Values(
+        LoopingLook{"ItsOwnResourceName",
+                    "  object Button1: ToxButton\n    ResourceName = 'selfish'\n"
+                    "    Resource = 'selfish'\n    Width = 80\n    Height = 23\n  end\n"},
+        LoopingLook{"ALayoutItLiesIn",
+                    "  object Look1: ToxLayout\n    ResourceName = 'nest'\n    Width = 90\n"
+                    "    Height = 40\n    object Button1: ToxButton\n      Resource = 'nest'\n"
+                    "      Width = 80\n      Height = 23\n    end\n  end\n"},
+        LoopingLook{"EachOther",
+                    "  object Button1: ToxButton\n    ResourceName = 'ping'\n"
+                    "    Resource = 'pong'\n    Width = 80\n    Height = 23\n  end\n"
+                    "  object Button2: ToxButton\n    ResourceName = 'pong'\n"
+                    "    Resource = 'ping'\n    Position.Point = '(0,40)'\n    Width = 80\n    "
+                    "Height = 23\n"
+                    "  end\n"},
+        LoopingLook{
+            "ALookHoldingAControlOfThatLook",
+            "  object Look1: ToxLayout\n    ResourceName = 'holder'\n    Width = 90\n"
+            "    Height = 40\n    Visible = False\n    object Inner: ToxButton\n"
+            "      Resource = 'holder'\n    end\n  end\n"
+            "  object Button1: ToxButton\n    Resource = 'holder'\n    Position.Point = '(0,50)'\n"
+            "    Width = 80\n    Height = 23\n  end\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OxRender, WritesAPngOfTheAskedSize) {
