@@ -36,19 +36,19 @@ WIDTH, HEIGHT = 855, 572
 # actions land anywhere in the window.
 HOTSPOTS = [
     # The tool bar above the source view.
-    (61, 75, 'Load', 1), (153, 75, 'Best Fit', 1), (211, 75, '1:1', 1), (248, 75, 'zoom out', 1),
-    (297, 75, 'zoom box', 2), (348, 75, 'zoom in', 1), (377, 75, 'mirror', 1), (408, 75, 'flip', 1),
-    (439, 75, 'turn left', 1), (469, 75, 'turn right', 1), (530, 75, 'About', 2),
+    (61, 53, 'Load', 1), (140, 53, 'Best Fit', 1), (198, 53, '1:1', 1), (235, 53, 'zoom out', 1),
+    (295, 53, 'zoom box', 2), (354, 53, 'zoom in', 1), (383, 53, 'mirror', 1), (414, 53, 'flip', 1),
+    (445, 53, 'turn left', 1), (475, 53, 'turn right', 1), (531, 53, 'About', 2),
     # The source view and its crop frame; a click on the empty drop area opens the bitmap editor.
-    (290, 270, 'source view', 3), (116, 94, 'crop corner', 2), (469, 446, 'crop corner', 2),
-    (292, 94, 'crop edge', 1),
+    (292, 260, 'source view', 3), (104, 72, 'crop corner', 2), (481, 447, 'crop corner', 2),
+    (292, 72, 'crop edge', 1),
     # The picture list.
-    (54, 483, 'first picture', 3), (120, 483, 'second picture', 3), (300, 483, 'picture list', 1),
-    (560, 485, 'remove', 5),
+    (54, 482, 'first picture', 3), (118, 482, 'second picture', 3), (300, 482, 'picture list', 1),
+    (557, 464, 'remove', 5),
     # The bottom bar and the previews.
     (62, 537, 'Effects', 4), (281, 537, 'format', 2), (411, 537, 'Export', 2),
-    (517, 537, 'Export All', 3), (704, 180, '256 preview', 1), (675, 323, '256 eye', 1),
-    (611, 481, '128 eye', 1), (745, 481, '64 eye', 1), (587, 562, '48 eye', 1),
+    (516, 537, 'Export All', 3), (704, 160, '256 preview', 1), (675, 301, '256 eye', 1),
+    (612, 459, '128 eye', 1), (745, 459, '64 eye', 1), (586, 540, '48 eye', 1),
     (400, 11, 'title strip', 1),
     # The effects panel above its button.
     (32, 268, 'effects close', 1), (58, 294, 'stroke switch', 2), (39, 294, 'stroke fold', 1),
@@ -57,10 +57,10 @@ HOTSPOTS = [
     (170, 458, 'distance', 2), (191, 484, 'shadow colour', 1), (263, 292, 'effects scroll up', 1),
     (263, 497, 'effects scroll down', 1), (263, 380, 'effects scroll thumb', 1),
     # The batch panel in the middle of the window.
-    (287, 217, 'to the folder', 1), (444, 217, 'folder box', 2), (581, 217, 'choose folder', 1),
-    (346, 277, 'prefix', 2), (456, 277, 'original name', 1), (456, 301, 'index', 1),
-    (427, 327, 'date', 1), (500, 327, 'date format', 1), (512, 353, 'suffix', 1),
-    (452, 387, 'batch format', 1), (539, 387, 'Start', 3), (589, 387, 'batch close', 2),
+    (259, 210, 'to the folder', 1), (444, 210, 'folder box', 2), (581, 210, 'choose folder', 1),
+    (346, 270, 'prefix', 2), (423, 270, 'original name', 1), (423, 294, 'index', 1),
+    (423, 320, 'date', 1), (500, 320, 'date format', 1), (512, 346, 'suffix', 1),
+    (452, 380, 'batch format', 1), (538, 380, 'Start', 3), (589, 380, 'batch close', 2),
     # The about box.
     (427, 398, 'about close', 2), (427, 355, 'project page', 1),
 ]
@@ -74,7 +74,7 @@ def forbidden(kind, x, y):
         return True
     if kind == 'right' and y < 24:
         return True
-    return 246 <= x <= 458 and 178 <= y <= 205
+    return 246 <= x <= 458 and 172 <= y <= 197
 
 
 # Keys and their weights.
@@ -82,7 +82,12 @@ KEYS = [('Tab', 6), ('shift+Tab', 2), ('Escape', 4), ('Return', 3), ('space', 3)
         ('Right', 2), ('Up', 2), ('Down', 2), ('Delete', 2), ('ctrl+z', 1), ('ctrl+shift+z', 1),
         ('ctrl+o', 1), ('ctrl+s', 1), ('F1', 2)]
 # Kinds of action and their weights.
-KINDS = [('click', 34), ('double', 6), ('right', 4), ('drag', 12), ('wheel', 8), ('key', 36)]
+KINDS = [('click', 34), ('double', 6), ('right', 4), ('drag', 12), ('wheel', 8), ('key', 36),
+         ('clear', 1)]
+# "clear" presses the list's remove button this often: an empty list shows the drop area, whose
+# click opens the bitmap editor.
+CLEAR_PRESSES = 10
+REMOVE = (557, 464)
 
 
 # ----------------------------------------------------------------------------------- pictures
@@ -161,6 +166,8 @@ def actions(seed, count):
         kind = weighted(rng, KINDS)
         if kind == 'key':
             yield ('key', weighted(rng, KEYS))
+        elif kind == 'clear':
+            yield ('clear',)
         elif kind == 'drag':
             x, y, name = point(rng, kind)
             steps = [(rng.randint(-120, 120), rng.randint(-120, 120))
@@ -178,6 +185,8 @@ def describe(action):
     kind = action[0]
     if kind == 'key':
         return 'key ' + action[1]
+    if kind == 'clear':
+        return 'remove every picture (%d presses on the remove button)' % CLEAR_PRESSES
     where = '%d,%d%s' % (action[1], action[2], ' (%s)' % action[3] if action[3] else '')
     if kind == 'drag':
         return 'drag from %s by %s' % (where, ' '.join('%+d%+d' % step for step in action[4]))
@@ -357,6 +366,13 @@ class Driver:
                 self.take_keyboard(target.id)
             self.x.keys(action[1])
             return
+        if kind == 'clear':
+            for _ in range(CLEAR_PRESSES):
+                self.x.pointer_to(*self.at(target, *REMOVE))
+                self.x.button(1, True)
+                self.x.button(1, False)
+                self.answer('while removing every picture')
+            return
         x, y = self.at(target, action[1], action[2])
         self.x.pointer_to(x, y)
         if kind in ('click', 'double', 'right'):
@@ -387,7 +403,8 @@ class Driver:
                 os.remove(self.delete)
             target = self.settle()
             # The bitmap editor leaves the main window usable: aimed actions still go there.
-            if target.id != self.window and action[0] != 'key' and action[3]:
+            aimed = action[0] == 'clear' or (action[0] != 'key' and action[3])
+            if target.id != self.window and aimed:
                 target = self.main_window()
             text = '%d: %s' % (number, describe(action))
             if target.id != self.window:
@@ -403,7 +420,8 @@ class Driver:
         for _ in range(20):
             target = self.settle()
             # The bitmap editor leaves the main window usable: aimed actions still go there.
-            if target.id != self.window and action[0] != 'key' and action[3]:
+            aimed = action[0] == 'clear' or (action[0] != 'key' and action[3])
+            if target.id != self.window and aimed:
                 target = self.main_window()
             if target.id == self.window and not any(w.popup for w in self.x.windows()):
                 self.take_keyboard(self.window)

@@ -9,7 +9,7 @@
 # or xdotool. RANDOM_INPUT_LOOP_LIMIT sets other seconds for the event loop (slower sanitizers).
 # usage: xvfb_random_input.sh GLYPHSMITH SAMPLE.png SEED COUNT
 set -u
-readonly glyphsmith=$1 sample=$2 seed=$3 count=$4
+readonly glyphsmith=$(realpath "$1") sample=$(realpath "$2") seed=$3 count=$4
 readonly here=$(cd "$(dirname "$0")" && pwd)
 XVFB_SCREEN=1024x768x24
 source "$here/../tools/xvfb_session.sh"
