@@ -419,10 +419,6 @@ class Driver:
         """Leaves only the main window, for the quit that follows."""
         for _ in range(20):
             target = self.settle()
-            # The bitmap editor leaves the main window usable: aimed actions still go there.
-            aimed = action[0] == 'clear' or (action[0] != 'key' and action[3])
-            if target.id != self.window and aimed:
-                target = self.main_window()
             if target.id == self.window and not any(w.popup for w in self.x.windows()):
                 self.take_keyboard(self.window)
                 return
