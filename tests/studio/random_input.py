@@ -4,6 +4,7 @@ gives, and the driver that sends them (xvfb_random_input.sh runs the whole sessi
 
   random_input.py pictures FOLDER SAMPLE.png   makes the pictures, damaged ones among them
   random_input.py snapshot FOLDER              one line per entry: name, kind, digest
+  random_input.py compare BEFORE FOLDER        what changed since the snapshot in BEFORE
   random_input.py list SEED COUNT              prints the actions a seed gives
   random_input.py drive --window ID --pid PID --seed SEED --count COUNT --pictures FOLDER
                         --out FOLDER --log FILE [--delete FILE] [--loop-limit SECONDS]
@@ -128,18 +129,69 @@ def make_pictures(folder, sample):
     shutil.copyfile(sample, path(b'caf\xe9.png'))
 
 
-def snapshot(folder):
-    """Every entry under Folder: its name (bytes, escaped), its kind and its content's digest."""
-    lines = []
+def entries(folder):
+    """Every entry under Folder by its path (bytes): a line with its name, its kind and its
+    content's digest."""
+    found = {}
     top = os.fsencode(folder)
     for base, folders, files in os.walk(top):
         for name in folders:
-            lines.append('%r dir' % os.path.relpath(os.path.join(base, name), top))
+            path = os.path.relpath(os.path.join(base, name), top)
+            found[path] = '%r dir' % path
         for name in files:
+            path = os.path.relpath(os.path.join(base, name), top)
             with open(os.path.join(base, name), 'rb') as entry:
                 digest = hashlib.sha256(entry.read()).hexdigest()
-            lines.append('%r file %s' % (os.path.relpath(os.path.join(base, name), top), digest))
-    return sorted(lines)
+            found[path] = '%r file %s' % (path, digest)
+    return found
+
+
+def snapshot(folder):
+    return sorted(entries(folder).values())
+
+
+def whole_icon(path):
+    """True for a complete icns, ico or PNG file: what the batch panel writes beside the
+    pictures when told to ("Original destination."), all at once."""
+    with open(path, 'rb') as file:
+        data = file.read()
+    if data[:4] == b'icns':
+        return len(data) >= 8 and int.from_bytes(data[4:8], 'big') == len(data)
+    if data[:8] == b'\x89PNG\r\n\x1a\n':
+        return data.endswith(b'IEND\xaeB`\x82')
+    if len(data) >= 6 and data[:4] == b'\0\0\1\0':
+        count = int.from_bytes(data[4:6], 'little')
+        entries_end = 6 + 16 * count
+        if count == 0 or len(data) < entries_end:
+            return False
+        for i in range(count):
+            entry = data[6 + 16 * i:22 + 16 * i]
+            size, offset = struct.unpack('<II', entry[8:16])
+            if offset < entries_end or offset + size > len(data):
+                return False
+        return True
+    return False
+
+
+def compare(before_file, folder):
+    """Problems with Folder against its snapshot in Before_file: entries changed or removed, and
+    new ones that are not whole icons. Answers them and the icons written beside the pictures."""
+    with open(before_file) as before:
+        old = set(before.read().splitlines())
+    now = entries(folder)
+    problems = ['changed or removed: ' + line for line in sorted(old - set(now.values()))]
+    icons = 0
+    old_names = {line.rsplit(' ', 2)[0] if ' file ' in line else line.rsplit(' ', 1)[0]
+                 for line in old}
+    for path, line in sorted(now.items()):
+        if line in old or repr(path) in old_names:
+            continue
+        if os.path.isfile(os.path.join(os.fsencode(folder), path)) and whole_icon(
+                os.path.join(os.fsencode(folder), path)):
+            icons += 1
+        else:
+            problems.append('left beside the pictures: ' + line)
+    return problems, icons
 
 
 # ------------------------------------------------------------------------------------ actions
@@ -452,6 +504,9 @@ def main():
     pictures.add_argument('sample')
     shot = commands.add_parser('snapshot')
     shot.add_argument('folder')
+    check = commands.add_parser('compare')
+    check.add_argument('before')
+    check.add_argument('folder')
     listing = commands.add_parser('list')
     listing.add_argument('seed', type=int)
     listing.add_argument('count', type=int)
@@ -471,6 +526,13 @@ def main():
         make_pictures(args.folder, args.sample)
     elif args.command == 'snapshot':
         print('\n'.join(snapshot(args.folder)))
+    elif args.command == 'compare':
+        problems, icons = compare(args.before, args.folder)
+        for problem in problems:
+            print(problem)
+        if icons:
+            print('%d whole icons were exported beside the pictures' % icons)
+        return 1 if problems else 0
     elif args.command == 'list':
         for number, action in enumerate(actions(args.seed, args.count), 1):
             print('%d: %s' % (number, describe(action)))

@@ -5,7 +5,7 @@
 # sends COUNT random clicks, drags, wheel turns and keys of SEED (random_input.py), then quits
 # with Ctrl+Q. Fails when a sanitizer reports, the studio dies or ends with an error, its event
 # loop does not answer for 2 s, or a file in the pictures' folder is changed, removed or joined
-# by another. A failure prints the seed and the last 50 actions. Exits 77 (a skip) without Xvfb
+# by another that is not a whole icon the batch panel exported beside them. A failure prints the seed and the last 50 actions. Exits 77 (a skip) without Xvfb
 # or xdotool. RANDOM_INPUT_LOOP_LIMIT sets other seconds for the event loop (slower sanitizers).
 # usage: xvfb_random_input.sh GLYPHSMITH SAMPLE.png SEED COUNT
 set -u
@@ -62,8 +62,9 @@ xdotool key ctrl+q
 await_viewer_exit 60 "the studio is still running 60 s after Ctrl+Q"
 [ "$viewer_status" -eq 0 ] || fail "the studio ended with $viewer_status"
 grep -q -E 'Sanitizer|runtime error:' "$work/studio.err" && fail "a sanitizer reported"
-/usr/bin/python3 "$here/random_input.py" snapshot "$pictures" >"$work/after"
-diff "$work/before" "$work/after" >"$work/changes" ||
-  fail "the pictures' folder changed (< before, > after):
+# The batch panel writes whole icons beside the pictures when told to; nothing else may appear.
+/usr/bin/python3 "$here/random_input.py" compare "$work/before" "$pictures" >"$work/changes" ||
+  fail "the pictures' folder changed:
 $(cat "$work/changes")"
+cat "$work/changes"
 echo "PASS: $count random actions of seed $seed; the studio quit cleanly and left the pictures as they were"
