@@ -186,8 +186,8 @@ def compare(before_file, folder):
     for path, line in sorted(now.items()):
         if line in old or repr(path) in old_names:
             continue
-        if os.path.isfile(os.path.join(os.fsencode(folder), path)) and whole_icon(
-                os.path.join(os.fsencode(folder), path)):
+        full = os.path.join(os.fsencode(folder), path)
+        if os.path.isfile(full) and whole_icon(full):
             icons += 1
         else:
             problems.append('left beside the pictures: ' + line)
