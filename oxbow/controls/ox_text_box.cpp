@@ -587,7 +587,10 @@ void ToxTextBox::KeyDown(uint16_t& key, char16_t& key_char, ToxShiftState shift)
     }
     Repaint();
   }
-  if (key_char >= 32 && key_char != 127 && !read_only_) {
+  // Whatever else Ctrl types (with Shift too: redo is Ctrl+Shift+Z) is a shortcut, not text;
+  // AltGr may come as Ctrl+Alt, and its characters are text.
+  const bool shortcut = (modifiers & (ssCtrl | ssAlt)) == ssCtrl;
+  if (key_char >= 32 && key_char != 127 && !read_only_ && !shortcut) {
     TypeUnit(key_char);
     OnTyping(this);
     if (!self) return;

@@ -190,6 +190,9 @@ void ToxVisualObject::PaintChildren() {
     auto& child = *static_cast<ToxVisualObject*>(object);
     if (!child.visible_ && !(designing && !child.locked_)) continue;
     if (designing && child.design_hide_) continue;
+    // Half gone: its own destructor may reach a modal loop that paints, and its derived
+    // parts and handlers must not run.
+    if (child.IsDestroying()) continue;
     child.SetScene(scene);
     if (clip_children_ && !RectsIntersect(child.UpdateRect(), UpdateRect())) continue;
     const bool shown =

@@ -36,6 +36,22 @@ class Batch : public StudioFormScene {
   std::string Status() { return Utf16ToUtf8(Named<ToxTextControl>("labelStatus").Text()); }
 };
 
+// Shortcuts held with Shift (redo is Ctrl+Shift+Z) type nothing into a name: the window sends
+// the key and then its control character, as it does for every key.
+TEST_F(Batch, ShortcutsWithShiftTypeNothingIntoTheNames) {
+  Load({Picture("a.png", 20, 20)});
+  Click("btnBatch");
+  Click("textPrefix");
+  Scene().SurfaceText(u"ab", 0);
+  const unsigned held = platform::kFlagCtrl | platform::kFlagShift;
+  for (const auto& [key, character] : {std::pair{'Z', u"\x1a"}, {'X', u"\x18"}, {'C', u"\x03"}}) {
+    Scene().SurfaceKeyDown(key, held);
+    Scene().SurfaceText(character, held);
+    Scene().SurfaceKeyUp(key, held);
+  }
+  EXPECT_EQ(Utf16ToUtf8(Named<ToxTextBox>("textPrefix").Text()), "ab");
+}
+
 TEST_F(Batch, NamesByIndexIntoTheFolderAndNeverOverwrites) {
   Load({Picture("a.png", 64, 64), Picture("b.jpg", 80, 60), Picture("c.tif", 50, 70)});
   const fs::path out = folder_ / "out";

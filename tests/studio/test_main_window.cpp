@@ -156,6 +156,25 @@ TEST_F(MainWindow, RemovingPicturesFollowsTheList) {
   EXPECT_EQ(PixelOf(form_->Icons().OfSize(16), 8, 8), 0u);  // the empty picture's icon
 }
 
+// A message is modal: the window goes on painting while it is up. Removing the last picture
+// selects the one before it while the removed item is still being taken apart; when that
+// picture is refused, its message comes before the item is gone.
+TEST_F(MainWindow, AMessageWhileAPictureIsRemovedPaintsOnlyWholeItems) {
+  Drop({WriteFile("empty.png", ""), Picture("p.png", 40, 30)}, CentreOf("dragLayout"));
+  Select(1);
+  WaitForThumbnails();
+  messages_.clear();
+  form_->Services().show_message = [this](const std::string& text) {
+    messages_.push_back(text);
+    Named("rectMain").Repaint();
+    Draw();
+  };
+  Click("btnRemove");
+  EXPECT_EQ(form_->ImageList().Count(), 1);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("empty.png"), std::string::npos);
+}
+
 TEST_F(MainWindow, DragsAreJudgedByTheirFirstFile) {
   const auto picture = Picture("p.png", 20, 20);
   const auto upper = Picture("UPPER.PNG", 20, 20);
