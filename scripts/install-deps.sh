@@ -20,6 +20,9 @@ packages=(
   libtiff-dev
   # large PNG pictures read row by row
   libpng-dev
+  # embedded colour profiles that Qt cannot apply (CMYK, PNG read row by row); its library
+  # also makes the profiles of the test pictures
+  liblcms2-dev
   # fonts the text tests rely on
   fonts-dejavu-core
   # independent writers and readers that make test fixtures and check our files

@@ -66,7 +66,7 @@ void CopyInto(const uint8_t* pixels, int width, int height, ToxBitmap& bitmap) {
 }  // namespace
 
 std::string ToxDefaultFilter::GetFileTypes() {
-  return "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns;*.webp;*.svg";
+  return "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns;*.webp;*.svg;*.ico";
 }
 
 ToxPoint ToxDefaultFilter::GetImageSize(const std::filesystem::path& file) {

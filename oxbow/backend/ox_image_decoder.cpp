@@ -20,6 +20,7 @@
 #include "oxbow/codecs/ox_psd_reader.h"
 #include "oxbow/codecs/ox_tga_reader.h"
 #include "oxbow/codecs/ox_tiff_cmyk_reader.h"
+#include "oxbow/codecs/ox_truncation.h"
 
 namespace oxbow {
 namespace {
@@ -107,7 +108,8 @@ bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
 bool QtReads(ToxImageFormat format) {
   return format == ToxImageFormat::Png || format == ToxImageFormat::Jpeg ||
          format == ToxImageFormat::Gif || format == ToxImageFormat::Bmp ||
-         format == ToxImageFormat::Tiff || format == ToxImageFormat::Webp;
+         format == ToxImageFormat::Tiff || format == ToxImageFormat::Webp ||
+         format == ToxImageFormat::Ico;
 }
 
 int64_t DecodeBytes(int64_t width, int64_t height, int64_t workBytesPerPixel) {
@@ -166,11 +168,19 @@ bool Keep(std::optional<ToxMemoryReservation>& held, const ToxDecodedImage& out)
   return true;
 }
 
-bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodeProblem* problem) {
-  Header header;
+// The header of a picture whose pixels are all there: Qt's BMP and JPEG readers would answer
+// success for a cut file, with what is missing blank or grey.
+bool ReadWholeHeader(const uint8_t* data, size_t size, Header& header, ToxDecodeProblem* problem) {
   if (!ReadHeader(data, size, header))
     return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
                                                                    : ToxDecodeFailure::Damaged});
+  if (EndsEarly(header.format, data, size)) return Fail(problem, {ToxDecodeFailure::Damaged});
+  return true;
+}
+
+bool Decode(const uint8_t* data, size_t size, ToxDecodedImage& out, ToxDecodeProblem* problem) {
+  Header header;
+  if (!ReadWholeHeader(data, size, header, problem)) return false;
   ToxDecodeProblem found;
   auto held =
       ReserveFor(header, DecodeBytes(header.width, header.height, header.workBytesPerPixel), found);
@@ -192,9 +202,7 @@ int Jp2Reduction(const Header& header, int width, int height) {
 bool Thumbnail(const uint8_t* data, size_t size, int maxWidth, int maxHeight, ToxDecodedImage& out,
                ToxDecodeProblem* problem) {
   Header header;
-  if (!ReadHeader(data, size, header))
-    return Fail(problem, {header.format == ToxImageFormat::Unknown ? ToxDecodeFailure::NotAPicture
-                                                                   : ToxDecodeFailure::Damaged});
+  if (!ReadWholeHeader(data, size, header, problem)) return false;
   int width = 0, height = 0;
   if (!FitInside(header.width, header.height, maxWidth, maxHeight, width, height))
     return Fail(problem, {ToxDecodeFailure::Damaged});

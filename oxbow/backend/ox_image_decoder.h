@@ -27,13 +27,14 @@ std::string DescribeDecodeProblem(const ToxDecodeProblem& problem);
 // Files larger than this are not read into memory.
 inline constexpr size_t kMaxPictureFileBytes = size_t{256} << 20;
 
-// JPEG, GIF (first frame), TIFF (CMYK too), PSD, JPEG 2000, PNG, BMP, TGA, icns, WebP and SVG
-// (drawn at its own size), the right way up as
-// their orientation tag says. Each call makes its own decoder objects, so calls may run on
-// several threads at once; all of them share DecodeMemoryBudget(), reserving what a picture
-// needs before decoding it and waiting while other threads hold too much. A picture that needs
-// more than the whole budget is too large. Every function answers false on any failure, says
-// why in Problem when given, and then leaves its outputs untouched.
+// JPEG, GIF (first frame), TIFF (CMYK too), PSD, JPEG 2000, PNG, BMP, TGA, icns, WebP, Windows
+// icons (the largest picture) and SVG (drawn at its own size), the right way up as their
+// orientation tag says, in sRGB as their embedded colour profile says. Each call makes its own
+// decoder objects, so calls may run on several threads at once; all of them share
+// DecodeMemoryBudget(), reserving what a picture needs before decoding it and waiting while other
+// threads hold too much. A picture that needs more than the whole budget is too large. Every
+// function answers false on any failure, says why in Problem when given, and then leaves its
+// outputs untouched.
 bool DecodeImageFile(const std::filesystem::path& path, ToxDecodedImage& out,
                      ToxDecodeProblem* problem = nullptr);
 bool DecodeImageData(const uint8_t* data, size_t size, ToxDecodedImage& out);

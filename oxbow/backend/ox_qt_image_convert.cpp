@@ -21,6 +21,14 @@ bool CopyFromQImage(QImage image, ToxDecodedImage& out) {
   return true;
 }
 
+bool ConvertToSrgb(const QColorSpace& space, ToxDecodedImage& image) {
+  if (!space.isValid() || space == QColorSpace::SRgb) return true;
+  QImage converted = BorrowAsQImage(image);  // copied on the first change
+  converted.setColorSpace(space);
+  converted.convertToColorSpace(QColorSpace::SRgb);
+  return CopyFromQImage(std::move(converted), image);
+}
+
 QImage BorrowAsQImage(const ToxDecodedImage& image) {
   return QImage(image.pixels.data(), image.width, image.height, qsizetype(image.width) * 4,
                 QImage::Format_RGBA8888_Premultiplied);

@@ -1,6 +1,7 @@
 // Moves pixels between QImage and the decoded-image type, and scales them down smoothly.
 #pragma once
 
+#include <QColorSpace>
 #include <QImage>
 
 #include "oxbow/codecs/ox_decoded_image.h"
@@ -9,6 +10,11 @@ namespace oxbow {
 
 // Converts Image to premultiplied R, G, B, A and copies it row by row; false for a null image.
 bool CopyFromQImage(QImage image, ToxDecodedImage& out);
+
+// Brings Image, whose colour the profile embedded in its file describes (as Qt read it into
+// Space), to sRGB in place; an invalid Space (no profile) is taken as sRGB already. False when
+// the conversion fails, leaving Image as it was.
+bool ConvertToSrgb(const QColorSpace& space, ToxDecodedImage& image);
 
 // A QImage that borrows Image's pixels; valid while Image lives unchanged.
 QImage BorrowAsQImage(const ToxDecodedImage& image);

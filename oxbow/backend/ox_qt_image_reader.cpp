@@ -5,10 +5,12 @@
 #include <QImageReader>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
 #include "oxbow/backend/ox_qt_image_convert.h"
+#include "oxbow/codecs/ox_ico_directory.h"
 #include "oxbow/codecs/ox_orientation.h"
 #include "oxbow/codecs/ox_pixel_alpha.h"
 #include "oxbow/codecs/ox_png_chunks.h"
@@ -32,6 +34,8 @@ const char* QtFormatName(ToxImageFormat format) {
       return "tiff";
     case ToxImageFormat::Webp:
       return "webp";
+    case ToxImageFormat::Ico:
+      return "ico";
     default:
       return nullptr;
   }
@@ -97,12 +101,29 @@ bool IsFourByteFormat(QImage::Format format) {
          format == QImage::Format_RGBA8888 || format == QImage::Format_RGBA8888_Premultiplied;
 }
 
+// Qt's reader takes no transparency mask from an icon's bitmaps: applied here.
+void ApplyLargestIconMask(const uint8_t* data, size_t size, ToxDecodedImage& image) {
+  ToxIcoEntry largest;
+  if (ReadIcoDirectory(data, size, largest)) ApplyIcoMask(data, size, largest, image);
+}
+
 bool ReadHeader(const uint8_t* data, size_t size, ToxImageFormat format, BorrowedReader& in,
                 ToxQtHeader& header) {
+  // An icon file holds one picture at several sizes: the largest is read.
+  ToxIcoEntry largest;
+  if (format == ToxImageFormat::Ico &&
+      (!ReadIcoDirectory(data, size, largest) || !in.reader().jumpToImage(largest.index)))
+    return false;
   int orientation = kOrientationUpright;
   // Qt reads no orientation from PNG files; the walk finds it and refuses overlong chunks.
-  if (format == ToxImageFormat::Png && !WalkPngChunks(data, size, orientation)) return false;
-  const QSize stored = in.reader().size();
+  if (format == ToxImageFormat::Png && !WalkPngChunks(data, size, orientation, &header.profiled))
+    return false;
+  QSize stored = in.reader().size();
+  // Qt's BMP reader answers a top-down picture's negative height as its size, and then decodes
+  // it the right way up at the positive one.
+  if (format == ToxImageFormat::Bmp && stored.height() < 0 &&
+      stored.height() > std::numeric_limits<int>::min())
+    stored.setHeight(-stored.height());
   if (!stored.isValid() || stored.isEmpty()) return false;
   if (format == ToxImageFormat::Jpeg || format == ToxImageFormat::Tiff)
     orientation = OrientationOf(in.reader().transformation());
@@ -148,8 +169,10 @@ void ToPremultipliedRgba(uint8_t* pixels, size_t count, QImage::Format format) {
 
 // Decodes into memory filled with zeros first: Qt's readers write into an image of the size
 // and format they would make, and some leave pixels unwritten (a file that ends early, runs
-// that skip pixels). A 32-bit image is decoded straight into Out's pixels.
-bool ReadZeroFilled(BorrowedReader& in, int width, int height, ToxDecodedImage& out) {
+// that skip pixels). A 32-bit image is decoded straight into Out's pixels. Space is the
+// colour space the file declares.
+bool ReadZeroFilled(BorrowedReader& in, int width, int height, ToxDecodedImage& out,
+                    QColorSpace& space) {
   const QImage::Format native = in.reader().imageFormat();
   if (IsFourByteFormat(native)) {
     ToxDecodedImage decoded;
@@ -158,6 +181,7 @@ bool ReadZeroFilled(BorrowedReader& in, int width, int height, ToxDecodedImage& 
     decoded.pixels.assign(size_t(width) * size_t(height) * 4, 0);
     QImage image(decoded.pixels.data(), width, height, qsizetype(width) * 4, native);
     if (!in.reader().read(&image)) return false;
+    space = image.colorSpace();
     if (image.constBits() != decoded.pixels.data() || image.format() != native)
       return CopyFromQImage(std::move(image), out);
     ToPremultipliedRgba(decoded.pixels.data(), size_t(width) * size_t(height), native);
@@ -170,7 +194,9 @@ bool ReadZeroFilled(BorrowedReader& in, int width, int height, ToxDecodedImage& 
     if (image.isNull()) return false;
     image.fill(0);
   }
-  return in.reader().read(&image) && CopyFromQImage(std::move(image), out);
+  if (!in.reader().read(&image)) return false;
+  space = image.colorSpace();
+  return CopyFromQImage(std::move(image), out);
 }
 
 }  // namespace
@@ -203,7 +229,11 @@ bool DecodeWithQt(const uint8_t* data, size_t size, ToxImageFormat format, ToxDe
       !ImageSizeAllowed(header.storedWidth, header.storedHeight))
     return false;
   ToxDecodedImage decoded;
-  if (!ReadZeroFilled(in, header.storedWidth, header.storedHeight, decoded)) return false;
+  QColorSpace space;
+  if (!ReadZeroFilled(in, header.storedWidth, header.storedHeight, decoded, space) ||
+      !ConvertToSrgb(header.profiled ? space : QColorSpace(), decoded))
+    return false;
+  if (format == ToxImageFormat::Ico) ApplyLargestIconMask(data, size, decoded);
   ApplyOrientation(decoded, header.orientation);
   out = std::move(decoded);
   return true;
@@ -226,6 +256,7 @@ bool DecodeThumbnailWithQt(const uint8_t* data, size_t size, ToxImageFormat form
                  fitHeight))
     return false;
   ToxDecodedImage decoded;
+  QColorSpace space;
   if (format == ToxImageFormat::Jpeg) {
     // The JPEG reader decodes at 1/2, 1/4 or 1/8 scale to at least this size (as stored) and
     // scales the rest smoothly (smooth scaling needs a quality of 50 or more). It writes every
@@ -233,12 +264,21 @@ bool DecodeThumbnailWithQt(const uint8_t* data, size_t size, ToxImageFormat form
     in.reader().setScaledSize(swap ? QSize(fitHeight, fitWidth) : QSize(fitWidth, fitHeight));
     in.reader().setQuality(100);
     QImage image;
-    if (!in.reader().read(&image) || !CopyFromQImage(std::move(image), decoded)) return false;
-  } else if (!ReadZeroFilled(in, header.storedWidth, header.storedHeight, decoded)) {
+    if (!in.reader().read(&image)) return false;
+    space = image.colorSpace();
+    if (!CopyFromQImage(std::move(image), decoded)) return false;
+  } else if (!ReadZeroFilled(in, header.storedWidth, header.storedHeight, decoded, space)) {
     return false;
   }
+  if (format == ToxImageFormat::Ico) ApplyLargestIconMask(data, size, decoded);
   ApplyOrientation(decoded, header.orientation);
-  return ScaleSmooth(std::move(decoded), fitWidth, fitHeight, out);
+  // The colour is converted last, in the thumbnail: far cheaper than in the whole picture.
+  ToxDecodedImage scaled;
+  if (!ScaleSmooth(std::move(decoded), fitWidth, fitHeight, scaled) ||
+      !ConvertToSrgb(header.profiled ? space : QColorSpace(), scaled))
+    return false;
+  out = std::move(scaled);
+  return true;
 }
 
 }  // namespace oxbow

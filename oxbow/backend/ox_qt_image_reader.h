@@ -1,4 +1,5 @@
-// Decoding of PNG, JPEG, GIF (first frame), BMP, TIFF and WebP through Qt's image readers.
+// Decoding of PNG, JPEG, GIF (first frame), BMP, TIFF, WebP and Windows icons (the largest
+// picture) through Qt's image readers.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,9 @@ struct ToxQtHeader {
   // Bytes per pixel of the reader's own image beside the result: 0 for four-byte formats, which
   // decode straight into the result; 8 when the reader does not say.
   int bytesPerPixel = 8;
+  // Whether the colour space Qt reads comes from an embedded profile: Qt also makes one of a
+  // PNG's gamma chunks, which other programs mostly ignore, and so does this one.
+  bool profiled = true;
 };
 
 // False when the format is not read here or the header is damaged; for PNG also when a chunk

@@ -69,6 +69,17 @@ bool StartsWithSvgElement(const uint8_t* data, size_t size) {
   }
 }
 
+// A Windows icon file: reserved zero, type 1, at least one entry, whose data lie past the
+// directory.
+bool PlausibleIcoHeader(const uint8_t* data, size_t size) {
+  if (size < 22 || !StartsWith(data, size, "\0\0\1\0", 4)) return false;
+  const uint32_t count = uint32_t(data[4] | data[5] << 8);
+  const uint8_t* entry = data + 6;
+  const uint32_t offset = uint32_t{entry[12]} | uint32_t{entry[13]} << 8 |
+                          uint32_t{entry[14]} << 16 | uint32_t{entry[15]} << 24;
+  return count > 0 && entry[3] == 0 && offset >= 6 + 16 * count;
+}
+
 }  // namespace
 
 ToxImageFormat SniffImageFormat(const uint8_t* data, size_t size) {
@@ -86,6 +97,7 @@ ToxImageFormat SniffImageFormat(const uint8_t* data, size_t size) {
   if (size >= 12 && StartsWith(data, size, "RIFF", 4) && std::memcmp(data + 8, "WEBP", 4) == 0)
     return ToxImageFormat::Webp;
   if (StartsWithSvgElement(data, size)) return ToxImageFormat::Svg;
+  if (PlausibleIcoHeader(data, size)) return ToxImageFormat::Ico;
   if (PlausibleTgaHeader(data, size)) return ToxImageFormat::Tga;
   return ToxImageFormat::Unknown;
 }

@@ -19,7 +19,8 @@ enum class ToxImageFormat {
   J2k,
   Icns,
   Webp,
-  Svg
+  Svg,
+  Ico
 };
 
 // How far into a file SVG's root element is looked for: beyond any prologue of comments and

@@ -19,12 +19,13 @@ uint32_t BigEndian32(const uint8_t* p) {
 
 }  // namespace
 
-bool WalkPngChunks(IoxByteSource& source, int& orientation) {
+bool WalkPngChunks(IoxByteSource& source, int& orientation, bool* profiled) {
   constexpr uint64_t kSignature = 8, kChunkHeader = 8, kChecksum = 4;
   const uint64_t size = source.Size();
   if (size < kSignature) return false;
   uint64_t at = kSignature;
   int found = kOrientationUpright;
+  bool hasProfile = false;
   while (size - at >= kChunkHeader) {
     uint8_t header[kChunkHeader];
     if (source.ReadAt(at, header, sizeof header) != sizeof header) return false;
@@ -36,16 +37,18 @@ bool WalkPngChunks(IoxByteSource& source, int& orientation) {
       exif.resize(source.ReadAt(at, exif.data(), exif.size()));
       found = OrientationFromTiffBlock(exif.data(), exif.size());
     }
+    if (std::memcmp(header + 4, "iCCP", 4) == 0) hasProfile = true;
     if (std::memcmp(header + 4, "IEND", 4) == 0) break;
     at += uint64_t{length} + kChecksum;
   }
   orientation = found;
+  if (profiled) *profiled = hasProfile;
   return true;
 }
 
-bool WalkPngChunks(const uint8_t* data, size_t size, int& orientation) {
+bool WalkPngChunks(const uint8_t* data, size_t size, int& orientation, bool* profiled) {
   ToxMemoryByteSource source(data, size);
-  return WalkPngChunks(source, orientation);
+  return WalkPngChunks(source, orientation, profiled);
 }
 
 }  // namespace oxbow

@@ -10,9 +10,10 @@
 namespace oxbow {
 
 // False when a chunk declares more bytes than the file holds, or the bytes run out. Orientation
-// receives the tag of the eXIf chunk (upright without one). Only the chunk headers and the eXIf
-// chunk are read, so a walk over a file costs little whatever its size.
-bool WalkPngChunks(IoxByteSource& source, int& orientation);
-bool WalkPngChunks(const uint8_t* data, size_t size, int& orientation);
+// receives the tag of the eXIf chunk (upright without one), Profiled (when given) whether an
+// iCCP chunk embeds a colour profile. Only the chunk headers and the eXIf chunk are read, so a
+// walk over a file costs little whatever its size.
+bool WalkPngChunks(IoxByteSource& source, int& orientation, bool* profiled = nullptr);
+bool WalkPngChunks(const uint8_t* data, size_t size, int& orientation, bool* profiled = nullptr);
 
 }  // namespace oxbow

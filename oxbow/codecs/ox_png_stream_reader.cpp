@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "oxbow/codecs/ox_colour_profile.h"
 #include "oxbow/codecs/ox_orientation.h"
 #include "oxbow/codecs/ox_png_chunks.h"
 #include "oxbow/codecs/ox_streaming_reducer.h"
@@ -19,8 +20,10 @@ constexpr size_t kBlockBytes = size_t{64} << 10;
 // libpng's own state beside its two rows: the inflate window and its buffers.
 constexpr int64_t kLibpngStateBytes = int64_t{128} << 10;
 // Chunks that cost memory or time and change no pixel; the orientation comes from the walk.
-constexpr png_byte kSkippedChunks[] = "iCCP\0iTXt\0tEXt\0zTXt\0eXIf\0sPLT";
-constexpr int kSkippedChunkCount = 6;
+constexpr png_byte kSkippedChunks[] = "iTXt\0tEXt\0zTXt\0eXIf\0sPLT";
+constexpr int kSkippedChunkCount = 5;
+// A colour profile longer than this, inflated, is left out (libpng drops it with a warning).
+constexpr png_alloc_size_t kMaxProfileBytes = png_alloc_size_t{1} << 20;
 
 // The widest row after expansion: R, G, B, A of 16 bits.
 int64_t RowBytes(int width) {
@@ -80,13 +83,20 @@ class PngReadStruct {
   png_infop info_;
 };
 
-// Decodes every row into Reducer, expanded to 8 or 16 bits a sample with transparency as alpha.
-// libpng's errors jump back here past the frames in between, so everything with a destructor
-// lives in the caller's frame.
+// Decodes every row into Reducer, and copies the colour profile into Profile, expanded to 8 or 16
+// bits a sample with transparency as alpha. libpng's errors jump back here past the frames in
+// between, so everything with a destructor lives in the caller's frame.
 bool ReadRows(png_structp png, png_infop info, const ToxPngHeader& header, uint16_t* rowBuffer,
-              ToxStreamingReducer& reducer) {
+              ToxStreamingReducer& reducer, std::vector<uint8_t>& profile) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
+  png_charp profileName = nullptr;
+  int compression = 0;
+  png_bytep profileData = nullptr;
+  png_uint_32 profileSize = 0;
+  if (png_get_iCCP(png, info, &profileName, &compression, &profileData, &profileSize) &&
+      profileData)
+    profile.assign(profileData, profileData + profileSize);
   png_set_expand(png);
   if (png_get_bit_depth(png, info) == 16) png_set_swap(png);
   png_read_update_info(png, info);
@@ -150,7 +160,8 @@ int64_t PngReducedDecodeBytes(const ToxPngHeader& header, int width, int height)
   // Our row and libpng's current and previous ones.
   return ToxStreamingReducer::HeldBytes(header.storedWidth, swap ? height : width,
                                         swap ? width : height, !header.interlaced) +
-         3 * RowBytes(header.storedWidth) + int64_t{kBlockBytes} + kLibpngStateBytes + turned;
+         3 * RowBytes(header.storedWidth) + int64_t{kBlockBytes} + kLibpngStateBytes +
+         2 * int64_t(kMaxProfileBytes) + turned;
 }
 
 bool DecodePngReduced(IoxByteSource& source, const ToxPngHeader& header, int width, int height,
@@ -169,12 +180,17 @@ bool DecodePngReduced(IoxByteSource& source, const ToxPngHeader& header, int wid
   png_set_read_fn(read.png(), &input, ReadFromBlocks);
   png_set_keep_unknown_chunks(read.png(), PNG_HANDLE_CHUNK_NEVER, kSkippedChunks,
                               kSkippedChunkCount);
+  png_set_chunk_malloc_max(read.png(), kMaxProfileBytes);
   std::vector<uint16_t> row(size_t(RowBytes(header.storedWidth)) / 2);
   ToxStreamingReducer reducer(header.storedWidth, header.storedHeight, storedWidth, storedHeight,
                               !header.interlaced);
   ToxDecodedImage reduced;
-  if (!ReadRows(read.png(), read.info(), header, row.data(), reducer) || !reducer.Finish(reduced))
+  std::vector<uint8_t> profile;
+  if (!ReadRows(read.png(), read.info(), header, row.data(), reducer, profile) ||
+      !reducer.Finish(reduced))
     return false;
+  // The reduced copy is brought to sRGB: the same colour as converting first, far cheaper.
+  if (!profile.empty()) ConvertRgbProfileToSrgb(profile.data(), profile.size(), reduced);
   ApplyOrientation(reduced, header.orientation);
   out = std::move(reduced);
   return true;

@@ -8,7 +8,9 @@
 #include <mutex>
 #include <vector>
 
+#include "oxbow/codecs/ox_colour_profile.h"
 #include "oxbow/codecs/ox_orientation.h"
+#include "oxbow/codecs/ox_pixel_alpha.h"
 
 namespace oxbow {
 namespace {
@@ -90,6 +92,9 @@ struct Layout {
   int alpha = -1;  // index of the alpha sample, if any
   bool associated = false;
   int orientation = kOrientationUpright;
+  // The embedded colour profile, held by libtiff while the file is open.
+  const uint8_t* profile = nullptr;
+  uint32_t profileSize = 0;
 };
 
 bool ReadLayout(TIFF* tiff, Layout& layout) {
@@ -120,6 +125,11 @@ bool ReadLayout(TIFF* tiff, Layout& layout) {
       break;
     }
   layout.orientation = orientation >= 1 && orientation <= 8 ? orientation : kOrientationUpright;
+  void* profile = nullptr;
+  if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &layout.profileSize, &profile) && profile)
+    layout.profile = static_cast<const uint8_t*>(profile);
+  else
+    layout.profileSize = 0;
   return layout.width > 0 && layout.height > 0;
 }
 
@@ -127,16 +137,16 @@ uint8_t Byte(double value) {
   return static_cast<uint8_t>(std::clamp(value, 0.0, 1.0) * 255.0 + 0.5);
 }
 
-// One picture pixel from the samples C, M, Y, K and alpha (1 when there is none).
-void PutPixel(const double (&ink)[5], bool associated, uint8_t* pixel) {
+// The inks C, M, Y, K of samples whose colour may be premultiplied by alpha (Ink[4]).
+void Unassociate(double (&ink)[5], bool associated) {
+  if (!associated || ink[4] <= 0) return;
+  for (int s = 0; s < 4; ++s) ink[s] = std::min(ink[s] / ink[4], 1.0);
+}
+
+// One picture pixel from unassociated inks without a profile.
+void PutPixel(const double (&ink)[5], uint8_t* pixel) {
   const double alpha = ink[4];
-  double c = ink[0], m = ink[1], y = ink[2], k = ink[3];
-  if (associated && alpha > 0) {
-    c /= alpha;
-    m /= alpha;
-    y /= alpha;
-    k /= alpha;
-  }
+  const double c = ink[0], m = ink[1], y = ink[2], k = ink[3];
   const double white = 1 - std::min(k, 1.0);
   pixel[0] = Byte((1 - std::min(c, 1.0)) * white * alpha);
   pixel[1] = Byte((1 - std::min(m, 1.0)) * white * alpha);
@@ -159,12 +169,30 @@ class Samples {
   int Planes() const { return int(planes_.size()); }
   uint8_t* Plane(int plane) { return planes_[size_t(plane)].data(); }
 
-  // Pixel Index of the buffer, converted from the inks.
-  void Put(size_t index, uint8_t* pixel) const {
-    double ink[5] = {0, 0, 0, 0, 1};
-    for (int s = 0; s < 4; ++s) ink[s] = Sample(index, s);
-    if (layout_.alpha >= 0) ink[4] = Sample(index, layout_.alpha);
-    PutPixel(ink, layout_.associated, pixel);
+  // Count pixels of the buffer from pixel First on, converted from the inks into Pixels, through
+  // Profile when there is one.
+  void Put(size_t first, size_t count, const ToxCmykToSrgb* profile, uint8_t* pixels) {
+    if (profile) {
+      inks_.resize(count * 4);
+      rgb_.resize(count * 3);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      double ink[5] = {0, 0, 0, 0, 1};
+      for (int s = 0; s < 4; ++s) ink[s] = Sample(first + i, s);
+      if (layout_.alpha >= 0) ink[4] = Sample(first + i, layout_.alpha);
+      Unassociate(ink, layout_.associated);
+      if (!profile) {
+        PutPixel(ink, pixels + i * 4);
+        continue;
+      }
+      for (int s = 0; s < 4; ++s) inks_[i * 4 + size_t(s)] = uint16_t(ink[s] * 65535.0 + 0.5);
+      pixels[i * 4 + 3] = uint8_t(ink[4] * 255.0 + 0.5);
+    }
+    if (!profile) return;
+    profile->Convert(inks_.data(), rgb_.data(), count);
+    for (size_t i = 0; i < count; ++i)
+      StorePremultiplied(pixels + i * 4, rgb_[i * 3], rgb_[i * 3 + 1], rgb_[i * 3 + 2],
+                         pixels[i * 4 + 3]);
   }
 
  private:
@@ -182,17 +210,19 @@ class Samples {
   bool separate_;
   size_t pixelBytes_;
   std::vector<std::vector<uint8_t>> planes_;
+  std::vector<uint16_t> inks_;  // a span's inks and their colour through a profile
+  std::vector<uint8_t> rgb_;
 };
 
-bool ReadRows(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
+bool ReadRows(TIFF* tiff, const Layout& layout, const ToxCmykToSrgb* profile,
+              ToxDecodedImage& image) {
   Samples line(layout, layout.width);
   // Whole bytes per sample, so a row is exactly its samples.
   if (TIFFScanlineSize(tiff) != tmsize_t(line.PlaneBytes())) return false;
   for (uint32_t y = 0; y < layout.height; ++y) {
     for (int plane = 0; plane < line.Planes(); ++plane)
       if (TIFFReadScanline(tiff, line.Plane(plane), y, uint16_t(plane)) < 0) return false;
-    uint8_t* pixel = &image.pixels[size_t(y) * layout.width * 4];
-    for (uint32_t x = 0; x < layout.width; ++x, pixel += 4) line.Put(x, pixel);
+    line.Put(0, layout.width, profile, &image.pixels[size_t(y) * layout.width * 4]);
   }
   return true;
 }
@@ -201,7 +231,8 @@ bool ReadRows(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
 // pixels a side.
 constexpr size_t kMaxTileBytes = size_t{64} << 20;
 
-bool ReadTiles(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
+bool ReadTiles(TIFF* tiff, const Layout& layout, const ToxCmykToSrgb* profile,
+               ToxDecodedImage& image) {
   uint32_t tileWidth = 0, tileHeight = 0;
   if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) ||
       !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 || tileHeight == 0 ||
@@ -216,10 +247,9 @@ bool ReadTiles(TIFF* tiff, const Layout& layout, ToxDecodedImage& image) {
       // Tiles on the right and bottom edges reach past the picture.
       const uint32_t width = std::min(tileWidth, layout.width - left);
       const uint32_t height = std::min(tileHeight, layout.height - top);
-      for (uint32_t y = 0; y < height; ++y) {
-        uint8_t* pixel = &image.pixels[(size_t(top + y) * layout.width + left) * 4];
-        for (uint32_t x = 0; x < width; ++x, pixel += 4) tile.Put(size_t(y) * tileWidth + x, pixel);
-      }
+      for (uint32_t y = 0; y < height; ++y)
+        tile.Put(size_t(y) * tileWidth, width, profile,
+                 &image.pixels[(size_t(top + y) * layout.width + left) * 4]);
     }
   return true;
 }
@@ -258,8 +288,11 @@ bool DecodeCmykTiff(const uint8_t* data, size_t size, ToxDecodedImage& out) {
   image.width = int(layout.width);
   image.height = int(layout.height);
   image.pixels.assign(size_t(layout.width) * layout.height * 4, 0);
-  const bool read = TIFFIsTiled(tiff.get()) ? ReadTiles(tiff.get(), layout, image)
-                                            : ReadRows(tiff.get(), layout, image);
+  // Without a usable profile the inks are turned into light by the plain formula.
+  const ToxCmykToSrgb converter(layout.profile, layout.profileSize);
+  const ToxCmykToSrgb* profile = converter.Usable() ? &converter : nullptr;
+  const bool read = TIFFIsTiled(tiff.get()) ? ReadTiles(tiff.get(), layout, profile, image)
+                                            : ReadRows(tiff.get(), layout, profile, image);
   if (!read) return false;
   ApplyOrientation(image, layout.orientation);
   out = std::move(image);

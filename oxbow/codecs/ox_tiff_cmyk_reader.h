@@ -18,8 +18,9 @@ void SilenceLibtiffMessages();
 bool ReadCmykTiffHeader(const uint8_t* data, size_t size, int& width, int& height,
                         int& orientation);
 
-// The picture the right way up, premultiplied RGBA; the inks are turned into light without a
-// colour profile (red = (1 - cyan) × (1 - black), ...). False, leaving Out untouched, for
+// The picture the right way up, premultiplied RGBA; the inks are turned into sRGB through the
+// embedded colour profile, or without one by the plain formula (red = (1 - cyan) × (1 -
+// black), ...). False, leaving Out untouched, for
 // other pictures, damaged data or a size beyond the limit.
 bool DecodeCmykTiff(const uint8_t* data, size_t size, ToxDecodedImage& out);
 

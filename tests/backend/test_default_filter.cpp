@@ -111,7 +111,7 @@ const TypeCase kTypes[] = {
     {"png", true, 0, 0},   {"bmp", true, 1, 0}, {"tif", true, 1, 0},  {"tiff", true, 1, 0},
     {"psd", true, 1, 0},   {"tga", true, 1, 0}, {"gif", false, 0, 0}, {"jpg", false, 8, 4},
     {"jpeg", false, 8, 4}, {"jp2", true, 1, 0}, {"icns", true, 1, 0}, {"webp", true, 0, 0},
-    {"svg", true, 1, 0},
+    {"svg", true, 1, 0},   {"ico", true, 0, 0},
 };
 
 class DefaultFilterTest : public ::testing::Test {
@@ -135,8 +135,9 @@ class DefaultFilterTest : public ::testing::Test {
 };
 
 TEST_F(DefaultFilterTest, ListsExactlyTheTypesItReads) {
-  EXPECT_EQ(ToxDefaultFilter().GetFileTypes(),
-            "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns;*.webp;*.svg");
+  EXPECT_EQ(
+      ToxDefaultFilter().GetFileTypes(),
+      "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns;*.webp;*.svg;*.ico");
   std::set<std::string> listed, tested;
   std::stringstream patterns(ToxDefaultFilter().GetFileTypes());
   for (std::string pattern; std::getline(patterns, pattern, ';');) listed.insert(pattern.substr(2));

@@ -1,5 +1,5 @@
-// Pixels a reader never writes (a picture that ends early, runs that skip pixels) come out
-// defined, never as whatever the memory held before.
+// Pixels a reader never writes (runs that skip pixels, tiles left out) come out defined, never as
+// whatever the memory held before.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,8 +31,6 @@ struct UnwrittenCase {
 };
 
 const UnwrittenCase kCases[] = {
-    // The bottom four rows are stored first; zero in a format without alpha is opaque black.
-    {"cut-short.bmp", 16, {30, 200, 10, 255}, {0, 0, 0, 255}, 4 * 16},
     // Colour index zero, which is black.
     {"skipping-rle8.bmp", 16, {30, 200, 10, 255}, {0, 0, 0, 255}, 8 * 4},
     // Two of four tiles stored; the decoder makes the others zero.

@@ -45,6 +45,12 @@ const SniffCase kSniffCases[] = {
      "<?xml version=\"1.0\"?>" + std::string(20000, '\n') + "<!--" + std::string(30000, 'x') +
          "-->\n<svg>",
      ToxImageFormat::Svg},
+    // A directory of one entry whose picture starts right after it.
+    {"Ico", std::string("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0\x68\4\0\0\x16\0\0\0", 22),
+     ToxImageFormat::Ico},
+    {"IcoWhosePictureOverlapsItsDirectory",
+     std::string("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0\x68\4\0\0\x08\0\0\0", 22),
+     ToxImageFormat::Unknown},
     {"RootBeyondTheSniffWindow", "<!--" + std::string(kSvgSniffBytes, 'x') + "--><svg>",
      ToxImageFormat::Unknown},
 };

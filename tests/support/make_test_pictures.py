@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Makes the pictures the tests read, with independent writers (ImageMagick, Pillow, OpenJPEG,
-libicns), into a fresh FOLDER: make_test_pictures.py FOLDER
+libicns, LittleCMS), into a fresh FOLDER: make_test_pictures.py FOLDER
 
 CTest runs this once before the tests that read them; the file names are what they ask for.
 """
+import io
 import os
 import shutil
 import struct
@@ -14,9 +15,12 @@ from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image
 
+from icc_profiles import profiled_writers
+
 CONVERT = '/usr/bin/convert'
 OPJ_COMPRESS = '/usr/bin/opj_compress'
 PNG2ICNS = '/usr/bin/png2icns'
+ICOTOOL = '/usr/bin/icotool'
 SQUARE_SIDES = (16, 32, 40, 48, 128, 256, 512)
 
 
@@ -178,6 +182,13 @@ def other_writers():
         convert('quadrants.png', 'quadrants.pam', '-define', 'png:exclude-chunks=all',
                 output='PNG32:quadrants.png'),
     ]
+    jobs += [
+        # The largest picture in the middle of the directory.
+        ('sizes.ico', [ICOTOOL, '-c', '-o', 'sizes.ico', 'square16.png', 'square48.png',
+                       'square32.png']),
+        ('png-inside.ico', [ICOTOOL, '-c', '-o', 'png-inside.ico', 'square16.png', '-r',
+                            'square256.png']),
+    ]
     families = {'packed.icns': (16, 32, 48, 128), 'large.icns': (128, 256, 512)}
     families.update({'square%d.icns' % side: (side,) for side in (16, 32, 48, 128)})
     for name, sides in families.items():
@@ -206,6 +217,59 @@ def skipping_rle8_bmp(out):
         f.write(struct.pack('<2sIHHI', b'BM', offset + len(runs), 0, 0, offset))
         f.write(struct.pack('<IiiHHIIiiII', 40, 16, 16, 1, 8, 1, len(runs), 2835, 2835, 256, 0))
         f.write(palette + runs)
+
+
+def top_down_bmp(mode):
+    """marked_picture(48, 32) as a BMP whose rows are stored top row first (a negative height),
+    in Mode ('RGB' or the palette mode 'P')."""
+    def write(out):
+        image = marked_picture(48, 32).convert(mode)
+        image.save(out)
+        with open(out, 'rb') as f:
+            whole = bytearray(f.read())
+        offset, height = struct.unpack_from('<I', whole, 10)[0], struct.unpack_from('<i', whole, 22)[0]
+        row = (len(whole) - offset) // height
+        rows = [whole[offset + row * i:offset + row * (i + 1)] for i in range(height)]
+        struct.pack_into('<i', whole, 22, -height)
+        with open(out, 'wb') as f:
+            f.write(bytes(whole[:offset]) + b''.join(reversed(rows)))
+    return write
+
+
+def cut(source, keep):
+    """Source's first Keep fraction of bytes."""
+    def write(out):
+        with open(source, 'rb') as f:
+            whole = f.read()
+        with open(out, 'wb') as f:
+            f.write(whole[:int(len(whole) * keep)])
+    return write
+
+
+def understated_ico(out):
+    """sizes.ico with the directory saying its 48 × 48 picture is 16 × 16."""
+    subprocess.run([ICOTOOL, '-c', '-o', out, 'square48.png'], check=True, capture_output=True)
+    with open(out, 'r+b') as f:
+        f.seek(6)
+        f.write(bytes([16, 16]))
+
+
+def png_cut_after_first_idat(source):
+    """Source (a photo) as a PNG of Pillow's, which stores its pixels in chunks of 64 KiB,
+    without the chunks after the first of them: whole chunks, pixels missing."""
+    def write(out):
+        buffer = io.BytesIO()
+        Image.open(source).save(buffer, 'PNG')
+        whole = buffer.getvalue()
+        at = 8
+        while True:
+            length, kind = struct.unpack_from('>I4s', whole, at)
+            at += 12 + length
+            if kind == b'IDAT':
+                break
+        with open(out, 'wb') as f:
+            f.write(whole[:at])
+    return write
 
 
 def png_chunk(kind, data):
@@ -283,7 +347,8 @@ def oriented(name, orientation, width, height):
 def hostile_writers():
     """Small files that once made the decoders allocate gigabytes or show old memory."""
     jobs = [('cut-short.bmp', cut_short_bmp), ('skipping-rle8.bmp', skipping_rle8_bmp),
-            ('overlong-text.png', overlong_text_png), ('rle-bomb.tga', run_length_bomb_tga),
+            ('overlong-text.png', overlong_text_png),
+            ('understated.ico', understated_ico), ('top-down.bmp', top_down_bmp('RGB')), ('top-down-mapped.bmp', top_down_bmp('P')), ('rle-bomb.tga', run_length_bomb_tga),
             # 16384 × 16384 of one tile repeated 1024 times, in 80 KB.
             ('tile-bomb.j2k', repeated_tile_j2k(16384, 512, range(32 * 32))),
             # Four tiles of 64 × 64, of which the two on the diagonal are stored.
@@ -313,11 +378,18 @@ def derived_writers():
         convert('quadrants.jpeg', opaque, '-quality', '95'),
         ('quadrants.jp2', [OPJ_COMPRESS, '-i', 'quadrants.png', '-o', 'quadrants.jp2']),
         ('quadrants.icns', [PNG2ICNS, 'quadrants.icns', 'quadrants.png']),
+        ('quadrants.ico', [ICOTOOL, '-c', '-o', 'quadrants.ico', 'quadrants.png']),
         convert('quadrants.webp', q, '-define', 'webp:lossless=true'),
         ('quadrants.svg', quadrants_svg),
         ('halves.svg', halves_svg),
         ('halves.jp2', [OPJ_COMPRESS, '-i', 'halves.png', '-o', 'halves.jp2']),
         ('halves-square.icns', [PNG2ICNS, 'halves-square.icns', 'halves-square.png']),
+        ('halves-square.ico', [ICOTOOL, '-c', '-o', 'halves-square.ico', '-r',
+                               'halves-square.png']),
+        # Cut in the middle of their pixels.
+        ('cut-short.jpg', cut('plasma.jpg', 0.6)),
+        ('cut-short.png', cut('stripes.png', 0.6)),
+        ('cut-chunks.png', png_cut_after_first_idat('plasma.jpg')),
     ]
     # True colour: a two-colour picture would otherwise become an indexed PSD.
     for extension in ('jpg', 'jpeg', 'gif', 'tif', 'tiff', 'psd', 'bmp', 'tga', 'webp'):
@@ -350,7 +422,8 @@ def main():
     os.chdir(folder)
     first_pictures()
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        for stage in (gradient_writers() + other_writers() + hostile_writers(), derived_writers()):
+        for stage in (gradient_writers() + other_writers() + hostile_writers() + profiled_writers(),
+                      derived_writers()):
             errors = [e for e in pool.map(run, stage) if e]
             if errors:
                 sys.exit('\n'.join(errors))
