@@ -162,13 +162,24 @@ void SelectToExactPreviews(benchmark::State& state, const Photo& photo) {
   state.counters["peak_rss_MB"] = PeakResidentMB();
 }
 
-void TurnAndMirrorToRepaint(benchmark::State& state, const Photo& photo) {
+// The window with Photo on show and decoded; null (the benchmark skipped) without Pillow.
+std::unique_ptr<Studio> StudioShowing(benchmark::State& state, const Photo& photo) {
   QtStartSeconds();
   const fs::path file = PhotoFile(photo);
-  if (file.empty()) return state.SkipWithError("Pillow could not make the photo");
-  Studio studio(file);
-  studio.ClickItem(1);
-  studio.Settle();
+  if (file.empty()) {
+    state.SkipWithError("Pillow could not make the photo");
+    return nullptr;
+  }
+  auto studio = std::make_unique<Studio>(file);
+  studio->ClickItem(1);
+  studio->Settle();
+  return studio;
+}
+
+void TurnAndMirrorToRepaint(benchmark::State& state, const Photo& photo) {
+  const std::unique_ptr<Studio> shown = StudioShowing(state, photo);
+  if (!shown) return;
+  Studio& studio = *shown;
   LoopGapProbe probe;
   double longest_gap = 0;
   const char* buttons[] = {"btnRotateRight", "btnFlipVert"};
@@ -185,12 +196,9 @@ void TurnAndMirrorToRepaint(benchmark::State& state, const Photo& photo) {
 // One step of a drag, a frame after the last: the frame moves, the previews follow and the
 // window repaints.
 void CropDragStepToRepaint(benchmark::State& state, const Photo& photo) {
-  QtStartSeconds();
-  const fs::path file = PhotoFile(photo);
-  if (file.empty()) return state.SkipWithError("Pillow could not make the photo");
-  Studio studio(file);
-  studio.ClickItem(1);
-  studio.Settle();
+  const std::unique_ptr<Studio> shown = StudioShowing(state, photo);
+  if (!shown) return;
+  Studio& studio = *shown;
   const ToxPoint from = studio.CentreOf("selectionSource");
   studio.Scene().SurfaceMouseMove(0, from.X, from.Y);
   studio.Scene().SurfaceMouseDown(platform::PointerButton::Left, platform::kFlagLeft, from.X,
