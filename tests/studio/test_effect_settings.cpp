@@ -28,8 +28,12 @@ TEST_F(EffectPanel, ItsControlsHoldTheTablesRangesAndDefaults) {
   }
   const ToxIconSettings shown = form_->IconSettings();
   for (const ToxEffectSetting& setting : EffectSettings()) {
-    if (setting.Number) EXPECT_FLOAT_EQ(shown.*setting.Number, defaults.*setting.Number);
-    if (setting.Color) EXPECT_EQ(shown.*setting.Color, defaults.*setting.Color);
+    if (setting.Number) {
+      EXPECT_FLOAT_EQ(shown.*setting.Number, defaults.*setting.Number);
+    }
+    if (setting.Color) {
+      EXPECT_EQ(shown.*setting.Color, defaults.*setting.Color);
+    }
   }
   EXPECT_EQ(shown.CornerType, defaults.CornerType);
 }
