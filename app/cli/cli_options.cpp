@@ -368,7 +368,8 @@ Crop and scaling:
 
 COLOR is #RRGGBB, #AARRGGBB or a colour name such as white.
 Pictures may be PNG, JPEG, JPEG 2000, GIF, TIFF (CMYK too), BMP, TGA, PSD, icns,
-WebP or SVG files; an SVG drawing is drawn at the icon's size, sharp at 1024.
+ico (its largest picture), WebP or SVG files, shown in sRGB as an embedded colour
+profile says; an SVG drawing is drawn at the icon's size, sharp at 1024.
 
 Exit status: 0 when every icon was written, 1 when any picture failed (the
 others are still written), 2 when the command line is wrong or could write

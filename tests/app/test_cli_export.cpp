@@ -92,13 +92,13 @@ TEST(ExportPlan, NamesThatAreNotUtf8KeepTheirBytes) {
 }
 
 // One picture, left half red and right half blue, in every format the filter reads: the test
-// pictures "halves.*" (600 × 400) and "halves-square.icns".
+// pictures "halves.*" (600 × 400), "halves-square.icns" and "halves-square.ico".
 TEST(EveryPictureType, BecomesAnIconThatPillowReads) {
   const fs::path folder = test::NewFolder("types");
-  const char* inputs[] = {"halves.png", "halves.jpg",  "halves.jpeg",        "halves.gif",
-                          "halves.tif", "halves.tiff", "halves.psd",         "halves.bmp",
-                          "halves.tga", "halves.jp2",  "halves-square.icns", "halves.webp",
-                          "halves.svg"};
+  const char* inputs[] = {"halves.png", "halves.jpg",       "halves.jpeg",        "halves.gif",
+                          "halves.tif", "halves.tiff",      "halves.psd",         "halves.bmp",
+                          "halves.tga", "halves.jp2",       "halves-square.icns", "halves.webp",
+                          "halves.svg", "halves-square.ico"};
   ToxIconImages images;
   for (const char* input : inputs) {
     SCOPED_TRACE(input);
@@ -325,6 +325,17 @@ TEST_F(CliProgram, ExitStatusAndMessages) {
   EXPECT_EQ(Run("logo.png -o bad.gif", &err), 2);
   EXPECT_NE(err.find("unknown output extension '.gif'"), std::string::npos);
   EXPECT_EQ(Run("--help >/dev/null", &err), 0);
+}
+
+// A picture cut short is one message with the reason, whichever format it is.
+TEST_F(CliProgram, ADamagedPictureIsOneMessage) {
+  for (const char* name : {"cut-short.png", "cut-short.jpg", "cut-short.bmp"}) {
+    fs::copy_file(test::TestPicture(name), folder_ / name);
+    std::string err;
+    EXPECT_EQ(Run(std::string(name) + " -q -o out.icns", &err), 1);
+    EXPECT_EQ(err,
+              "glyphsmith-cli: " + std::string(name) + ": the picture is damaged or incomplete\n");
+  }
 }
 
 // Command lines that cannot write a good icon, refused with one message before any picture is

@@ -41,6 +41,10 @@ TEST(IconSourceFailure, SaysWhatWentWrong) {
       {"not a picture", test::TestPicture("garbage.png"), "not a picture that can be read"},
       {"overlong chunk", test::TestPicture("overlong-text.png"),
        "the picture is damaged or incomplete"},
+      {"cut BMP", test::TestPicture("cut-short.bmp"), "the picture is damaged or incomplete"},
+      {"cut JPEG", test::TestPicture("cut-short.jpg"), "the picture is damaged or incomplete"},
+      {"PNG without its last chunks", test::TestPicture("cut-chunks.png"),
+       "the picture is damaged or incomplete"},
       {"over the budget", test::TestPicture("rle-bomb.tga"),
        "the picture is too large (12000 x 12000 pixels)"},
   };

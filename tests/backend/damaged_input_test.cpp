@@ -19,11 +19,9 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"plain.png", true, 12},  // IEND
-    {"photo.jpg", false, 0},
-    {"frames.gif", false, 0},
-    {"alpha.bmp", false, 0},
-    {"alpha.tif", false, 0},
-    {"cmyk16-planes-tiled.tif", false, 0},
+    {"photo.jpg", true, 0},   // up to its end marker
+    {"frames.gif", false, 0}, {"alpha.bmp", true, 0},
+    {"alpha.tif", false, 0},  {"cmyk16-planes-tiled.tif", false, 0},
 };
 
 class DamagedInput : public testing::TestWithParam<Sample> {

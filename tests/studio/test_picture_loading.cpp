@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/icon_source.h"
+#include "encoders/ox_ico_encoder.h"
 #include "oxbow/objects/ox_selection.h"
 #include "studio_form_scene.h"
 
@@ -157,6 +160,43 @@ TEST_F(PictureLoading, APictureDeletedSinceItWasListedIsSaidToBeGone) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("gone.png: no longer exists"), std::string::npos) << messages_[0];
   EXPECT_EQ(form_->PictureSize(), (ToxPoint{40, 30}));  // the picture on show stays
+}
+
+TEST_F(PictureLoading, ADamagedPictureIsRefusedWithTheToolsReason) {
+  const auto photo = Photo("photo.jpg", 300, 200, 0);
+  std::filesystem::resize_file(photo, std::filesystem::file_size(photo) * 6 / 10);
+  std::string tool_reason;
+  try {
+    LoadIconSource(photo, std::nullopt);
+  } catch (const ToxPictureError& error) {
+    tool_reason = error.what();
+  }
+  EXPECT_EQ(tool_reason, "the picture is damaged or incomplete");
+  messages_.clear();
+  Drop({photo}, CentreOf("dragLayout"));
+  RunUntil([&] { return !messages_.empty(); });
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "photo.jpg: " + tool_reason + ".");
+}
+
+TEST_F(PictureLoading, AnIcoFileOpensAtItsLargestPicture) {
+  std::vector<std::unique_ptr<ToxBitmap>> sizes;
+  for (int side : {16, 32, 48, 64, 128, 256}) {
+    sizes.push_back(std::make_unique<ToxBitmap>(side, side));
+    sizes.back()->Clear(side == 256 ? 0xFFC03020 : 0xFF2030C0);
+  }
+  const std::filesystem::path icon = folder_ / "app.ico";
+  SaveIcoFile(sizes[0].get(), sizes[1].get(), sizes[2].get(), sizes[3].get(), sizes[4].get(),
+              sizes[5].get(), icon);
+  ASSERT_TRUE(Accepts({icon}, CentreOf("dragLayout")));
+  messages_.clear();
+  Drop({icon}, CentreOf("dragLayout"));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(form_->PictureSize(), (ToxPoint{256, 256}));
+  EXPECT_EQ(Shown(), ToolIcon(icon, form_->CropRect()));
+  const ToxBitmap& view = form_->PictureOnShow().ViewBitmap();
+  ASSERT_EQ(view.Width(), 256);
+  EXPECT_EQ(view.Scanline(128)[128], sizes[5]->Scanline(0)[0]);  // the 256 picture's colour
 }
 
 }  // namespace
