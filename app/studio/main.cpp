@@ -44,6 +44,8 @@ int Screenshot(oxbow::Tglyphsmithform& form, const std::vector<oxbow::WideString
   oxbow::ToxCustomScene& scene = *form.Scene();
   scene.SurfaceResized(form.ClientWidth(), form.ClientHeight());
   form.AddPictureFiles(pictures);
+  // The picture on show decodes in the background: the shot shows it, not its stand-in.
+  oxbow::platform::RunModalLoop([&form] { return !form.PictureLoading(); });
   if (WriteScreenshot(scene, file)) return 0;
   std::fprintf(stderr, "glyphsmith: cannot write %s\n", file.c_str());
   return 1;
