@@ -7,14 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/classes/ox_unicode.h"
 
 namespace oxbow {
-
-// File names are bytes: those that are not UTF-8 are carried as the lone surrogates U+DC80 to
-// U+DCFF, so that a name built from another goes back to the very bytes it came from.
-WideString FileNameToUtf16(std::string_view bytes);
-std::string Utf16ToFileName(std::u16string_view text);
 
 // Everything before the last "." of the whole text (directories included); the text unchanged
 // when it has no ".".

@@ -78,9 +78,10 @@ struct SurfaceRect {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Files dragged from other applications, as local paths in the order the drag lists them.
+// Files dragged from other applications, as local paths in the order the drag lists them. A
+// path is the file system's own bytes, which need not be UTF-8.
 struct DragFiles {
-  std::vector<std::u16string> files;
+  std::vector<std::string> files;
 };
 
 // The scene side: what the window tells the scene.

@@ -52,6 +52,15 @@ bool IsTypedText(const QString& text) {
   });
 }
 
+// The bytes of a local file's path, taken from the URL's own percent-encoding: the decoded text
+// would have turned a name that is not UTF-8 into another name. Empty for other addresses.
+std::string LocalPathBytes(const QUrl& url) {
+  if (!url.isLocalFile()) return {};
+  if (!url.host().isEmpty() && url.host() != QStringLiteral("localhost"))
+    return url.toLocalFile().toStdString();  // a share's path, which names no file of ours
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 // The local paths of the URLs of a text/uri-list in their order; a URL that is no local file
 // keeps its place as an empty path. Comment lines are no URLs (QMimeData::urls would make
 // them some).
@@ -62,7 +71,7 @@ DragFiles DroppedFiles(const QMimeData* data) {
   for (const QByteArray& line : lines) {
     const QByteArray url = line.trimmed();
     if (url.isEmpty() || url.startsWith('#')) continue;
-    drop.files.push_back(QUrl::fromEncoded(url).toLocalFile().toStdU16String());
+    drop.files.push_back(LocalPathBytes(QUrl::fromEncoded(url)));
   }
   return drop;
 }

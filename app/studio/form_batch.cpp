@@ -8,6 +8,7 @@
 #include "app/export_naming.h"
 #include "app/studio/batch_export.h"
 #include "app/studio/glyphsmith_form.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_popup_box.h"
 #include "oxbow/controls/ox_radio_button.h"
@@ -76,7 +77,7 @@ ToxBatchNaming Tglyphsmithform::BatchNaming() const {
 void Tglyphsmithform::btnStartClick(ToxObject*) {
   if (batch_ && batch_->Running()) return;
   const bool to_folder = Find<ToxRadioButton>("checkDestFolder").IsChecked();
-  const std::string folder_text = Utf16ToUtf8(Find<ToxTextBox>("textDestFolder").Text());
+  const WideString folder_text = Find<ToxTextBox>("textDestFolder").Text();
   const ToxBatchNaming naming = BatchNaming();
   if (to_folder && folder_text.empty()) return Tell("Please select destination folder.");
   if (!to_folder && naming.Prefix.empty() && naming.Suffix.empty() &&
@@ -91,25 +92,26 @@ void Tglyphsmithform::btnStartClick(ToxObject*) {
   const auto taken = [&promised](const std::filesystem::path& p) { return promised.count(p) > 0; };
   for (int i = 0; i < image_list_->Count(); ++i) {
     ToxListBoxItem* entry = image_list_->ItemByIndex(i);
-    const std::filesystem::path input(entry->UserString());
+    const std::filesystem::path input = PathFromText(entry->UserString());
     const std::filesystem::path folder =
-        to_folder ? std::filesystem::path(folder_text) : input.parent_path();
+        to_folder ? PathFromText(folder_text) : input.parent_path();
     ToxPictureFacts facts;
-    facts.FileName = input.filename().u16string();
+    facts.FileName = PathText(input.filename());
     facts.Index = i;
     if (const auto date = FileModificationDate(input)) facts.Modified = *date;
     ToxExportItem item;
     item.Input = input;
-    item.WantedName = std::filesystem::path(BuildOutputName(naming, facts));
-    item.Output = FirstFreePath(folder, item.WantedName.u16string(), taken);
+    item.WantedName = PathFromText(BuildOutputName(naming, facts));
+    item.Output = FirstFreePath(folder, PathText(item.WantedName), taken);
     promised.insert(item.Output);
     if (!entry->BindingName().empty()) item.Crop = StringToRect(entry->BindingName());
     items.push_back(std::move(item));
   }
   if (to_folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder_text, error);
-    if (error) return Tell("The folder " + folder_text + " cannot be made: " + error.message());
+    std::filesystem::create_directories(PathFromText(folder_text), error);
+    if (error)
+      return Tell("The folder " + Utf16ToUtf8(folder_text) + " cannot be made: " + error.message());
   }
 
   ToxExportWork work;

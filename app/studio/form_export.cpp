@@ -9,6 +9,7 @@
 #include "app/icon_folder.h"
 #include "app/studio/folder_icon.h"
 #include "app/studio/glyphsmith_form.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/controls/ox_check_box.h"
 #include "oxbow/controls/ox_popup_box.h"
 
@@ -90,15 +91,14 @@ void Tglyphsmithform::rect256DragOver(ToxObject*, const ToxDragObject& data, Tox
                                       bool& accept) {
   std::error_code error;
   for (const WideString& path : data.Files)
-    if (!path.empty() && std::filesystem::is_directory(std::filesystem::path(path), error))
-      accept = true;
+    if (!path.empty() && std::filesystem::is_directory(PathFromText(path), error)) accept = true;
 }
 
 void Tglyphsmithform::rect256DragDrop(ToxObject*, const ToxDragObject& data, ToxPoint) {
   std::error_code error;
   for (const WideString& path : data.Files)
-    if (!path.empty() && std::filesystem::is_directory(std::filesystem::path(path), error))
-      SetFolderIcon(Utf16ToUtf8(path));
+    if (!path.empty() && std::filesystem::is_directory(PathFromText(path), error))
+      SetFolderIcon(Utf16ToFileName(path));
 }
 
 void Tglyphsmithform::Tell(const std::string& text) {

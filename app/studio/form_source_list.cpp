@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/studio/glyphsmith_form.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/controls/ox_ani_indicator.h"
 #include "oxbow/controls/ox_bitmap_editor.h"
 #include "oxbow/controls/ox_image_control.h"
@@ -21,7 +22,7 @@ namespace {
 // addresses and files without a picture extension are passed over.
 bool IsPictureFile(const WideString& path) {
   if (path.empty()) return false;
-  const std::filesystem::path file(path);
+  const std::filesystem::path file = PathFromText(path);
   std::error_code error;
   return std::filesystem::is_regular_file(file, error) && ToxImageControl::IsPictureFile(file);
 }
@@ -29,8 +30,8 @@ bool IsPictureFile(const WideString& path) {
 std::string ShownName(const WideString& path) {
   // A dragged web address or the like arrives without a local path.
   if (path.empty()) return "(an address that is not a file)";
-  const std::filesystem::path file(path);
-  return file.has_filename() ? file.filename().string() : file.string();
+  const std::filesystem::path file = PathFromText(path);
+  return Utf16ToUtf8(PathText(file.has_filename() ? file.filename() : file));
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void Tglyphsmithform::btnLoadClick(ToxObject*) {
   const std::vector<std::string> chosen = services_.open_files(PictureTypes());
   if (chosen.empty()) return;  // cancelled: nothing changes, not even the buttons
   std::vector<WideString> paths;
-  for (const std::string& file : chosen) paths.push_back(Utf8ToUtf16(file));
+  for (const std::string& file : chosen) paths.push_back(FileNameToUtf16(file));
   AddPictureFiles(paths);
 }
 
@@ -88,7 +89,7 @@ void Tglyphsmithform::ImageListChange(ToxObject*) {
     ResetSourceView();
     return;
   }
-  const std::filesystem::path file(path);
+  const std::filesystem::path file = PathFromText(path);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     PictureFailed("no longer exists");

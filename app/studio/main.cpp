@@ -9,6 +9,7 @@
 #include "app/studio/glyphsmith_form.h"
 #include "app/studio/studio_services.h"
 #include "oxbow/backend/ox_backend.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/controls/ox_control_classes.h"
 #include "oxbow/controls/ox_image_thread.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
       std::printf("glyphsmith %s\n", Tglyphsmithform::kVersionText + std::strlen("Version "));
       return 0;
     }
-    pictures.push_back(Utf8ToUtf16(argument));
+    pictures.push_back(FileNameToUtf16(argument));
   }
 
   InstallBackend();

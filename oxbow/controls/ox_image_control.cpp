@@ -5,6 +5,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/drawing/ox_filter.h"
@@ -110,7 +111,7 @@ void ToxImageControl::Click() {
   ToxControl::Click();
   if (!self) return;
   const std::optional<std::string> file = ExecOpenFileDialog(FileTypes());
-  if (self && file) bitmap_.LoadFromFile(std::filesystem::path(Utf8ToUtf16(*file)), 0);
+  if (self && file) bitmap_.LoadFromFile(std::filesystem::path(*file), 0);
 }
 
 void ToxImageControl::DragOver(const ToxDragObject& data, ToxPoint point, bool& accept) {
@@ -120,7 +121,7 @@ void ToxImageControl::DragOver(const ToxDragObject& data, ToxPoint point, bool& 
     return;
   }
   if (data.Files.empty()) return;
-  const std::filesystem::path first(data.Files.front());
+  const std::filesystem::path first = PathFromText(data.Files.front());
   std::error_code error;
   if (std::filesystem::exists(first, error) && IsPictureFile(first)) accept = true;
 }
@@ -132,7 +133,7 @@ void ToxImageControl::DragDrop(const ToxDragObject& data, ToxPoint point) {
   if (auto* image = dynamic_cast<ToxImage*>(data.Source))
     bitmap_.Assign(image->Bitmap());
   else if (!data.Files.empty())
-    bitmap_.LoadFromFile(std::filesystem::path(data.Files.front()), 0);
+    bitmap_.LoadFromFile(PathFromText(data.Files.front()), 0);
 }
 
 std::string ToxImageControl::GetData() {
@@ -148,7 +149,7 @@ void ToxImageControl::SetData(const std::string& value) {
     if (source && source != &bitmap_) bitmap_.Assign(*source);
     return;
   }
-  bitmap_.LoadFromFile(std::filesystem::path(Utf8ToUtf16(value)), 0);
+  bitmap_.LoadFromFile(std::filesystem::path(value), 0);
 }
 
 }  // namespace oxbow

@@ -4,6 +4,7 @@
 
 #include "oxbow/classes/ox_class_builder.h"
 #include "oxbow/classes/ox_class_info.h"
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/classes/ox_unicode.h"
 #include "oxbow/controls/ox_image_control.h"
 #include "oxbow/controls/ox_image_thread.h"
@@ -43,7 +44,7 @@ void ToxImageListBoxItem::ApplyStyle() {
   if (auto* border = dynamic_cast<ToxVisualObject*>(FindResource("textborder")))
     border->SetVisible(box->ShowFileName());
   if (auto* text = dynamic_cast<ToxText*>(FindResource("text")))
-    text->SetText(std::filesystem::path(FileName()).filename().u16string());
+    text->SetText(PathText(PathFromText(FileName()).filename()));
 }
 
 // ToxImageListBox
@@ -104,7 +105,7 @@ void ToxImageListBox::ItemsAdded() {
 }
 
 void ToxImageListBox::AddFile(const WideString& path) {
-  if (ToxImageControl::IsPictureFile(std::filesystem::path(path))) {
+  if (ToxImageControl::IsPictureFile(PathFromText(path))) {
     ToxImageListBoxItem& item = AddItem(path);
     item.SetTag(1);
     item.OnPaint = [](ToxObject* sender, ToxCanvas*, const ToxRect&) {
@@ -143,7 +144,7 @@ void ToxImageListBox::AddBitmap(const WideString& path, const ToxBitmap& bitmap)
 void ToxImageListBox::RequestPicture(ToxImageListBoxItem& item) {
   if (item.Tag() != 1 || item.FileName().empty()) return;
   item.SetTag(0);
-  ToxImageThread::Create(item.Image(), std::filesystem::path(item.FileName()), use_thumbnails_);
+  ToxImageThread::Create(item.Image(), PathFromText(item.FileName()), use_thumbnails_);
 }
 
 ToxImage* ToxImageListBox::ItemImage(int index) {

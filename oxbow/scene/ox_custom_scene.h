@@ -24,7 +24,7 @@ class ToxCustomScene : public ToxBitmapScene, public platform::ISceneInput {
   // The modal result Escape ends a dialog with.
   static constexpr int kModalResultCancel = 2;
   // What a drop from another application keeps: its non-empty paths up to kMaxDroppedPathLength
-  // characters each, in order, until they hold kMaxDroppedCharacters in all (16 MiB: about a
+  // bytes each, in order, until they hold kMaxDroppedCharacters bytes in all (8 MiB: about a
   // quarter of a million usual paths, so a real drop is never cut).
   static constexpr size_t kMaxDroppedPathLength = 4096;
   static constexpr size_t kMaxDroppedCharacters = size_t{1} << 23;

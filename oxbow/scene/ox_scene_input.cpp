@@ -4,6 +4,7 @@
 // accepts them.
 #include <algorithm>
 
+#include "oxbow/classes/ox_file_names.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_preedit_target.h"
 #include "oxbow/scene/ox_scene_popup.h"
@@ -123,11 +124,11 @@ bool InsidePopup(ToxVisualObject& popup, const ToxObject* hit, ToxPoint p) {
 ToxDragObject DragObjectOf(const platform::DragFiles& drop) {
   ToxDragObject data;
   size_t characters = 0;
-  for (const std::u16string& path : drop.files) {
-    if (path.empty() || path.size() > ToxCustomScene::kMaxDroppedPathLength) continue;
-    characters += path.size();
+  for (const std::string& bytes : drop.files) {
+    if (bytes.empty() || bytes.size() > ToxCustomScene::kMaxDroppedPathLength) continue;
+    characters += bytes.size();
     if (characters > ToxCustomScene::kMaxDroppedCharacters) break;
-    data.Files.push_back(path);
+    data.Files.push_back(FileNameToUtf16(bytes));
   }
   if (!data.Files.empty()) data.Data = data.Files.front();
   return data;

@@ -136,7 +136,7 @@ class DropArrowScene : public SceneInputTest {
 TEST_F(DropArrowScene, TheArrowBobsWhileFilesAreDraggedOverAndRestsAfter) {
   ASSERT_TRUE(area_ && arrow_ && bob_);
   const float rest = ArrowTop();
-  scene_.SurfaceDragMove(platform::DragFiles{{u"/pictures/a.png"}}, 160, 120);
+  scene_.SurfaceDragMove(platform::DragFiles{{"/pictures/a.png"}}, 160, 120);
   ASSERT_TRUE(area_->IsDragOver());
   EXPECT_TRUE(bob_->Running());
   PlayFrame(0.4);  // half a run: the lowest point

@@ -119,7 +119,7 @@ TEST_F(ImageControlTest, DroppedFileIsLoadedAndShownFitted) {
   int changes = 0;
   field_.OnChange = [&](ToxObject*) { ++changes; };
   // Through the window, as a file dragged from another program arrives.
-  const platform::DragFiles drop{{folder_.Picture("wide.png", 200, 100).u16string()}};
+  const platform::DragFiles drop{{folder_.Picture("wide.png", 200, 100).string()}};
   scene_.SurfaceDragMove(drop, 60, 60);
   EXPECT_TRUE(field_.IsDragOver());
   scene_.SurfaceDrop(drop, 60, 60);

@@ -360,8 +360,7 @@ class SceneWidgetDragTest : public SceneWidgetInputTest {
     QCoreApplication::sendEvent(&widget_, &enter);
   }
 
-  const std::vector<std::u16string> two_paths_ = {u"/tmp/first.png",
-                                                  u"/home/user/second picture.jpg"};
+  const std::vector<std::string> two_paths_ = {"/tmp/first.png", "/home/user/second picture.jpg"};
 };
 
 TEST_F(SceneWidgetDragTest, EnteringAndMovingReportTheFilesInOrder) {
@@ -400,8 +399,16 @@ TEST_F(SceneWidgetDragTest, AURLThatIsNoLocalFileKeepsItsPlaceAsAnEmptyEntry) {
       "file:///tmp/c.png\r\n");
   EXPECT_CALL(
       input_,
-      SurfaceDragMove(DropsFiles(std::vector<std::u16string>{u"/tmp/a.png", u"", u"/tmp/c.png"}), _,
-                      _));
+      SurfaceDragMove(DropsFiles(std::vector<std::string>{"/tmp/a.png", "", "/tmp/c.png"}), _, _));
+  Enter(*data);
+}
+
+TEST_F(SceneWidgetDragTest, ANameThatIsNotUtf8KeepsItsBytes) {
+  const auto data = UriList("file:///tmp/caf%E9.png\r\nfile:///tmp/caf%C3%A9.png\r\n");
+  EXPECT_CALL(
+      input_,
+      SurfaceDragMove(
+          DropsFiles(std::vector<std::string>{"/tmp/caf\xe9.png", "/tmp/caf\xc3\xa9.png"}), _, _));
   Enter(*data);
 }
 
@@ -416,11 +423,11 @@ TEST_F(SceneWidgetDragTest, ADragWithoutURLsIsRefused) {
 
 TEST_F(SceneWidgetDragTest, TenThousandFilesArriveComplete) {
   QByteArray lines;
-  std::vector<std::u16string> paths;
+  std::vector<std::string> paths;
   for (int i = 0; i < 10000; ++i) {
     const QString path = QString("/tmp/many/picture %1.png").arg(i);
     lines += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
-    paths.push_back(path.toStdU16String());
+    paths.push_back(path.toStdString());
   }
   const auto data = UriList(lines);
   EXPECT_CALL(input_, SurfaceDragMove(DropsFiles(paths), _, _));

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "oxbow/classes/ox_file_names.h"
 #include "scene_input_fixture.h"
 
 namespace oxbow {
@@ -16,8 +17,10 @@ using testing::FakeSurface;
 using testing::Log;
 using testing::SceneInputTest;
 
-platform::DragFiles Files(std::vector<std::u16string> files) {
-  return {std::move(files)};
+platform::DragFiles Files(const std::vector<std::u16string>& files) {
+  platform::DragFiles drop;
+  for (const std::u16string& file : files) drop.files.push_back(Utf16ToUtf8(file));
+  return drop;
 }
 
 // An area that accepts drags with files or with a source, and logs the drag events.
@@ -107,6 +110,14 @@ TEST_F(SceneDrop, EmptyAndOverlongPathsAreSkipped) {
   scene_.SurfaceDrop(Files({u"", u"/a.png", overlong, u"", u"/b.png"}), 30, 30);
   EXPECT_EQ(dropped_.Files, (std::vector<WideString>{u"/a.png", u"/b.png"}));
   EXPECT_EQ(dropped_.Data, u"/a.png");
+}
+
+TEST_F(SceneDrop, APathThatIsNotUtf8ArrivesAsTextThatNamesTheSameBytes) {
+  const std::string latin1_name = "/pictures/caf\xe9.png";
+  scene_.SurfaceDragMove(platform::DragFiles{{latin1_name}}, 30, 30);
+  scene_.SurfaceDrop(platform::DragFiles{{latin1_name}}, 30, 30);
+  ASSERT_EQ(dropped_.Files.size(), 1u);
+  EXPECT_EQ(Utf16ToFileName(dropped_.Files.front()), latin1_name);
 }
 
 TEST_F(SceneDrop, ADropWithoutUsablePathsIsNotAccepted) {

@@ -100,7 +100,7 @@ class StudioFormScene : public ::testing::Test {
   }
   void Drop(const std::vector<std::filesystem::path>& files, ToxPoint p) {
     platform::DragFiles drag;
-    for (const auto& file : files) drag.files.push_back(file.u16string());
+    for (const auto& file : files) drag.files.push_back(file.string());
     Scene().SurfaceDragMove(drag, p.X, p.Y);
     Scene().SurfaceDrop(drag, p.X, p.Y);
     WaitForPicture();
@@ -108,7 +108,7 @@ class StudioFormScene : public ::testing::Test {
   // True when a drag of Files over P would be accepted.
   bool Accepts(const std::vector<std::filesystem::path>& files, ToxPoint p) {
     platform::DragFiles drag;
-    for (const auto& file : files) drag.files.push_back(file.u16string());
+    for (const auto& file : files) drag.files.push_back(file.string());
     Scene().SurfaceDragMove(drag, p.X, p.Y);
     const bool accepted = ToxCustomScene::DropTarget() != nullptr;
     Scene().SurfaceDragLeave();

@@ -13,6 +13,8 @@
 
 #include "app/icon_source.h"
 #include "encoders/ox_ico_encoder.h"
+#include "oxbow/classes/ox_file_names.h"
+#include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/objects/ox_selection.h"
 #include "studio_form_scene.h"
 
@@ -69,7 +71,7 @@ class PictureLoading : public StudioFormScene {
 
   void DropWithoutWaiting(const std::filesystem::path& file, ToxPoint p) {
     platform::DragFiles drag;
-    drag.files.push_back(file.u16string());
+    drag.files.push_back(file.string());
     Scene().SurfaceDragMove(drag, p.X, p.Y);
     Scene().SurfaceDrop(drag, p.X, p.Y);
   }
@@ -197,6 +199,20 @@ TEST_F(PictureLoading, AnIcoFileOpensAtItsLargestPicture) {
   const ToxBitmap& view = form_->PictureOnShow().ViewBitmap();
   ASSERT_EQ(view.Width(), 256);
   EXPECT_EQ(view.Scanline(128)[128], sizes[5]->Scanline(0)[0]);  // the 256 picture's colour
+}
+
+TEST_F(PictureLoading, ANameThatIsNotUtf8OpensAndShowsItsThumbnail) {
+  // A file named in Latin-1, as old archives and other systems leave them.
+  const std::filesystem::path latin1 = folder_ / "caf\xe9.jpg";
+  std::filesystem::rename(Photo("cafe.jpg", 300, 200, 0), latin1);
+  messages_.clear();
+  Drop({latin1}, CentreOf("dragLayout"));
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  EXPECT_EQ(form_->PictureSize(), (ToxPoint{300, 200}));
+  EXPECT_EQ(Shown(), ToolIcon(latin1, form_->CropRect()));
+  auto* item = dynamic_cast<ToxImageListBoxItem*>(form_->ImageList().Selected());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(Utf16ToFileName(item->FileName()), latin1.string());
 }
 
 }  // namespace
