@@ -183,6 +183,31 @@ TEST_F(BrushStreamTest, GradientFillSurvivesARoundTrip) {
   EXPECT_EQ(copy->Padding()->Rect(), MakeRect(1, 2, 3, 4));
 }
 
+TEST_F(BrushStreamTest, RadialGradientKeepsItsStyleAndTransform) {
+  BrushHolder holder(nullptr);
+  ToxBrush& fill = *holder.Fill();
+  fill.SetStyle(oxBrushGradient);
+  fill.Gradient()->SetStyle(oxRadialGradient);
+  fill.Gradient()->RadialTransform()->SetRotateAngle(30);
+  fill.Gradient()->RadialTransform()->Scale()->SetPoint(MakePoint(2, 0.5f));
+
+  auto copy = RoundTrip(holder);
+  ToxGradient& gradient = *copy->Fill()->Gradient();
+  EXPECT_EQ(gradient.Style(), oxRadialGradient) << TextForm(holder);
+  EXPECT_EQ(gradient.RadialTransform()->RotateAngle(), 30) << TextForm(holder);
+  EXPECT_EQ(gradient.RadialTransform()->Scale()->Point(), MakePoint(2, 0.5f));
+  EXPECT_EQ(gradient.RadialTransform()->Matrix(), fill.Gradient()->RadialTransform()->Matrix());
+}
+
+TEST_F(BrushStreamTest, BitmapFillKeepsEveryWrapMode) {
+  for (ToxWrapMode mode : {oxWrapTile, oxWrapTileOriginal, oxWrapTileStretch}) {
+    BrushHolder holder(nullptr);
+    holder.Fill()->SetStyle(oxBrushBitmap);
+    holder.Fill()->Bitmap()->SetWrapMode(mode);
+    EXPECT_EQ(RoundTrip(holder)->Fill()->Bitmap()->WrapMode(), mode) << TextForm(holder);
+  }
+}
+
 TEST_F(BrushStreamTest, SolidAndResourceFillsSurviveARoundTrip) {
   BrushHolder solid(nullptr);
   solid.Fill()->SetColor(0xFF336699);

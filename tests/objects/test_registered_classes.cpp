@@ -1,8 +1,8 @@
 // Every class in the registry, one case each: created by its name, a default instance streams
 // unchanged through the binary and the text form, every published value reads back what it
-// was given, a fresh instance holds every declared default, and every property set to any
-// value it can store survives a write and a read. A class registered later is covered without
-// new test code.
+// was given, a fresh instance holds every declared default, and every property, its
+// sub-objects' included, set to any value it can store survives a write and a read. A class
+// registered later is covered without new test code.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,13 +94,38 @@ class RegisteredClass : public ::testing::TestWithParam<const ToxClassInfo*> {
   }
 };
 
-// Each scalar property of the class, as a chain of properties that leads to it (one long:
-// sub-objects' own values are the concern of their owners, which lay some of them out).
-std::vector<std::vector<const ToxPropertyInfo*>> ScalarPaths(const ToxClassInfo& info) {
+// Each scalar property of the class and of its value objects (two levels down: a brush's
+// gradient's style), as the chain of properties that leads to it from a fresh Instance. Inner
+// controls are left out: their owners lay them out, so their sizes are the owners' to keep.
+void CollectScalarPaths(ToxPersistent& instance, std::vector<const ToxPropertyInfo*>& path,
+                        std::vector<std::vector<const ToxPropertyInfo*>>& paths) {
+  for (const ToxPropertyInfo* p : instance.ClassInfo().AllProperties()) {
+    path.push_back(p);
+    if (p->IsScalar() && p->get && p->set) {
+      paths.push_back(path);
+    } else if (p->kind == ToxPropKind::Object && p->object && path.size() < 3) {
+      ToxPersistent* part = p->object(instance);
+      if (part && !dynamic_cast<ToxComponent*>(part)) CollectScalarPaths(*part, path, paths);
+    }
+    path.pop_back();
+  }
+}
+
+std::vector<std::vector<const ToxPropertyInfo*>> ScalarPaths(ToxPersistent& instance) {
   std::vector<std::vector<const ToxPropertyInfo*>> paths;
-  for (const ToxPropertyInfo* p : info.AllProperties())
-    if (p->IsScalar() && p->get && p->set) paths.push_back({p});
+  std::vector<const ToxPropertyInfo*> path;
+  CollectScalarPaths(instance, path, paths);
   return paths;
+}
+
+// True when every object along Path is written with its owner, so its values can survive.
+bool PathIsStored(ToxPersistent& instance, const std::vector<const ToxPropertyInfo*>& path) {
+  ToxPersistent* owner = &instance;
+  for (size_t i = 0; owner && i + 1 < path.size(); ++i) {
+    if (!path[i]->IsStored(*owner)) return false;
+    owner = path[i]->object(*owner);
+  }
+  return owner != nullptr;
 }
 
 std::string PathText(const std::vector<const ToxPropertyInfo*>& path) {
@@ -208,7 +233,7 @@ TEST_P(RegisteredClass, FreshInstanceHoldsEveryDeclaredDefault) {
 TEST_P(RegisteredClass, EveryStoredValueSurvivesAWriteAndARead) {
   Root probe = CreateRoot();
   ASSERT_NE(probe.instance, nullptr);
-  for (const auto& scalar_path : ScalarPaths(*GetParam())) {
+  for (const auto& scalar_path : ScalarPaths(*probe.instance)) {
     const ToxPropertyInfo& p = *scalar_path.back();
     ToxPersistent* probe_target = Resolve(*probe.instance, scalar_path);
     ASSERT_NE(probe_target, nullptr) << PathText(scalar_path);
@@ -220,7 +245,7 @@ TEST_P(RegisteredClass, EveryStoredValueSurvivesAWriteAndARead) {
       } catch (const std::exception&) {
         continue;  // a value this property refuses
       }
-      if (!p.IsStored(*target)) continue;
+      if (!p.IsStored(*target) || !PathIsStored(*written.instance, scalar_path)) continue;
       const ToxValue held = p.get(*target);
       Root read = CreateRoot();
       ToxPersistent* read_target = ReadBack(Write(*written.component), read, scalar_path);

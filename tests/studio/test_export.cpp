@@ -250,25 +250,27 @@ TEST_F(Export, ADesktopThatKeepsNoIconIsToldNotHidden) {
   EXPECT_NE(messages_[0].find("no metadata service"), std::string::npos);
 }
 
-// A large picture is reduced first, by the same power of two in both, but by different
-// resamplers (the tool's decoder scales with Qt), so it may differ by one level.
+// The window decodes the icon's source as the tool does (a large picture at the same reduced
+// scale), so both make the same pixels: a small picture and large ones that are reduced while
+// decoding (JPEG) or after it (PNG).
 TEST_F(Export, TheWindowsIconIsTheCommandLineToolsIcon) {
   ToxBitmap detailed(1200, 1200);
   for (int y = 0; y < detailed.Height(); ++y)
     for (int x = 0; x < detailed.Width(); ++x)
       detailed.Scanline(y)[x] = 0xFF000000u | static_cast<uint32_t>((x * 7 + y * 13) % 256) << 8 |
                                 static_cast<uint32_t>(x * y % 251);
-  const auto large = folder_ / "large.png";
-  ASSERT_TRUE(detailed.SaveToFile(large));
-  form_->AddPictureFiles({large.u16string()});
+  const auto large_png = folder_ / "large.png";
+  const auto large_jpeg = folder_ / "large.jpg";
+  ASSERT_TRUE(detailed.SaveToFile(large_png));
+  ASSERT_TRUE(detailed.SaveToFile(large_jpeg));
+  form_->AddPictureFiles({large_png.u16string(), large_jpeg.u16string()});
   Named<ToxExpander>("strokeCheck").SetIsChecked(true);
   Named<ToxExpander>("shadowCheck").SetIsChecked(true);
   form_->effectChange(nullptr);
   const struct {
     int index;
     std::filesystem::path picture;
-    int tolerance;
-  } cases[] = {{0, folder_ / "p.png", 0}, {1, large, 1}};
+  } cases[] = {{0, folder_ / "p.png"}, {1, large_png}, {2, large_jpeg}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture.filename());
     Select(c.index);
@@ -285,7 +287,7 @@ TEST_F(Export, TheWindowsIconIsTheCommandLineToolsIcon) {
     int worst = 0;
     for (size_t i = 0; i < window.pixels.size(); ++i)
       worst = std::max(worst, std::abs(window.pixels[i] - tool.pixels[i]));
-    EXPECT_LE(worst, c.tolerance);
+    EXPECT_EQ(worst, 0);
   }
 }
 
