@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QStringList>
 
 namespace oxbow::platform {
 
 Application::Application(int& argc, char** argv, const std::string& title)
-    : application_(std::make_unique<QApplication>(argc, argv)) {
+    : application_(std::make_unique<QApplication>(argc, argv)), argc_(argc), argv_(argv) {
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
   // Desktops match the window to its desktop entry by this name.
   QGuiApplication::setDesktopFileName(QString::fromStdString(title).toLower());
@@ -17,8 +16,7 @@ Application::~Application() = default;
 
 std::vector<std::string> Application::Arguments() const {
   std::vector<std::string> arguments;
-  const QStringList list = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < list.size(); ++i) arguments.push_back(list[i].toStdString());
+  for (int i = 1; i < argc_; ++i) arguments.push_back(argv_[i]);
   return arguments;
 }
 

@@ -19,7 +19,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // The arguments left for the program, after its name, as UTF-8.
+  // The arguments left for the program, after its name, as the bytes they came as: file names
+  // need not be UTF-8, and Qt's decoded copies would have changed them.
   std::vector<std::string> Arguments() const;
   // False when the program runs without a screen (the offscreen platform, as in tests and CI).
   bool HasScreen() const;
@@ -29,6 +30,9 @@ class Application {
 
  private:
   std::unique_ptr<QApplication> application_;
+  // Qt keeps these and removes its own options from them in place.
+  int& argc_;
+  char** argv_;
 };
 
 }  // namespace oxbow::platform

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/studio/glyphsmith_form.h"
@@ -107,7 +108,14 @@ int main(int argc, char** argv) {
   InstallDesktopServices();
   int result = 1;
   try {
-    Tglyphsmithform form(nullptr, DesktopStudioServices([] { platform::Application::Quit(0); }));
+    ToxStudioServices services = DesktopStudioServices([] { platform::Application::Quit(0); });
+    // Nobody would see a message box of a window that is never shown, and its wait would
+    // never end.
+    if (!screenshot.empty())
+      services.show_message = [](const std::string& text) {
+        std::fprintf(stderr, "glyphsmith: %s\n", text.c_str());
+      };
+    Tglyphsmithform form(nullptr, std::move(services));
     for (const std::string& skipped : form.LayoutSkips())
       std::fprintf(stderr, "glyphsmith: the layout skipped %s\n", skipped.c_str());
     result =

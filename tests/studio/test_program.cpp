@@ -46,5 +46,27 @@ TEST(Program, DrawsItsScreenshotAndEndsEveryTime) {
   }
 }
 
+// Names on the command line are bytes: one that is not UTF-8 opens. What cannot be read is said
+// on the error output, as a screenshot shows no message box (whose wait would never end).
+TEST(Program, OpensNamesThatAreNotUtf8AndTellsWhatItCannotRead) {
+  const fs::path folder = test::NewFolder("screenshot-names");
+  const fs::path latin1 = folder / "caf\xe9.png";
+  const fs::path damaged = folder / "damaged.png";
+  ASSERT_TRUE(test::RunPythonScript(kWritePictures, test::Quote(latin1)));
+  fs::copy_file(latin1, damaged);
+  fs::resize_file(damaged, fs::file_size(damaged) / 2);
+  const fs::path shot = folder / "shot.png";
+  std::string output;
+  ASSERT_TRUE(test::RunCommand("QT_QPA_PLATFORM=offscreen timeout -s KILL 50 " +
+                                   test::Quote(kProgram) + " --screenshot " + test::Quote(shot) +
+                                   " " + test::Quote(damaged) + " " + test::Quote(latin1) + " 2>&1",
+                               &output))
+      << output;
+  EXPECT_EQ(output.find("caf"), std::string::npos) << output;
+  EXPECT_NE(output.find("damaged.png: the picture is damaged or incomplete."), std::string::npos)
+      << output;
+  EXPECT_TRUE(fs::exists(shot));
+}
+
 }  // namespace
 }  // namespace oxbow::testing
