@@ -485,8 +485,9 @@ def batch_panel():
         text_box("textSuffix", 242, 198, 96),
         hud_label("HudLabel11", "Output Image Format:", 20, 234, 148, bold=True),
         popup("listFormat", 170, 232, 120, ["Mac OS X Icon", "Windows Icon", "PNG Image"]),
-        button("btnStart", "Start", 294, 232, 46, "btnStartClick"),
-        button("btnCancel", "Close", 344, 232, 47, "btnCancelClick"),
+        # Wide enough for "Cancel", which it says while a batch runs.
+        button("btnStart", "Start", 293, 232, 44, "btnStartClick"),
+        button("btnCancel", "Close", 340, 232, 51, "btnCancelClick"),
         placed("ToxHudLabel", "labelStatus", 20, 258, 371, 19, [("Text", q(""))])])
     return Obj("ToxRectangle", "rectBatch", [("Visible", "False")] + no_fill() + no_stroke(),
                [panel])

@@ -10,6 +10,8 @@
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_popup_box.h"
+#include "oxbow/controls/ox_text_box.h"
+#include "oxbow/controls/ox_text_control.h"
 #include "oxbow/drawing/ox_canvas.h"
 #include "oxbow/drawing/ox_text_forms.h"
 #include "oxbow/objects/ox_blur_effect.h"
@@ -339,6 +341,12 @@ TEST_F(MainWindow, EveryCaptionFitsOnOneLine) {
   Click("btnEffects");
   Click("btnBatch");
   ExpectCaptionsFit(Scene());
+  // While a batch runs, its Close button says "Cancel".
+  Named<ToxTextBox>("textDestFolder").SetText((folder_ / "icons").u16string());
+  Click("btnStart");
+  EXPECT_EQ(Named<ToxTextControl>("btnCancel").Text(), u"Cancel");
+  ExpectCaptionsFit(Scene());
+  platform::RunModalLoop([this] { return !form_->BatchRunning(); });
   Click("btnCancel");
   Click("HudButton1");
   ExpectCaptionsFit(Scene());
