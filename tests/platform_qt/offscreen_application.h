@@ -17,7 +17,7 @@ class OffscreenApplication {
   }
 
  private:
-  static inline char name_[] = "tests_platform";
+  static inline char name_[] = "tests_platform_qt";
   static inline char* argv_[] = {name_, nullptr};
   static inline int argc_ = 1;
   std::unique_ptr<QApplication> app_;

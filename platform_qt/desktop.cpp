@@ -1,4 +1,4 @@
-#include "platform/desktop.h"
+#include "platform_qt/desktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>

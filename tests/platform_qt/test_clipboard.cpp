@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "offscreen_application.h"
-#include "platform/clipboard.h"
+#include "platform_qt/clipboard.h"
 
 namespace oxbow::platform {
 namespace {

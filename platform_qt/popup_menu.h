@@ -1,17 +1,11 @@
 // Popup menus of the window system: captioned entries shown at a screen point.
 #pragma once
 
-#include <string>
 #include <vector>
 
-namespace oxbow::platform {
+#include "platform/menu_entry.h"
 
-struct MenuEntry {
-  std::u16string caption;
-  bool enabled = true;
-  // Shown with a check mark (the current one of a choice).
-  bool checked = false;
-};
+namespace oxbow::platform {
 
 // Shows Entries at the screen point (an entry captioned "-" is a separator line) and waits for the
 // choice: the index of the chosen entry, or -1 when the menu was dismissed. Runs an event loop

@@ -1,4 +1,4 @@
-#include "platform/popup_menu.h"
+#include "platform_qt/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>

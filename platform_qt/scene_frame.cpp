@@ -1,4 +1,4 @@
-#include "platform/scene_frame.h"
+#include "platform_qt/scene_frame.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "platform/custom_icon.h"
+#include "platform_qt/custom_icon.h"
 
 #include <gio/gio.h>
 

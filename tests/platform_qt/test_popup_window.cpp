@@ -8,7 +8,7 @@
 
 #include "mock_scene_input.h"
 #include "offscreen_application.h"
-#include "platform/popup_window.h"
+#include "platform_qt/popup_window.h"
 
 namespace oxbow::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/color_dialog.h"
+#include "platform_qt/color_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -16,7 +16,7 @@
 
 #include "mock_scene_input.h"
 #include "offscreen_application.h"
-#include "platform/scene_widget.h"
+#include "platform_qt/scene_widget.h"
 
 namespace oxbow::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "offscreen_application.h"
-#include "platform/event_loop.h"
+#include "platform_qt/event_loop.h"
 
 namespace oxbow::platform {
 namespace {
@@ -25,7 +25,7 @@ TEST(EventLoop, WithoutAWidgetApplicationNothingRuns) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
   EXPECT_EQ(RunEventLoop(), -1);
   int argc = 1;
-  char name[] = "tests_platform";
+  char name[] = "tests_platform_qt";
   char* argv[] = {name, nullptr};
   QCoreApplication core(argc, argv);
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });  // would end a loop that ran

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "offscreen_application.h"
-#include "platform/popup_menu.h"
+#include "platform_qt/popup_menu.h"
 
 namespace oxbow::platform {
 namespace {
@@ -70,7 +70,7 @@ TEST(PopupMenu, WithoutAWidgetApplicationNothingOpens) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
   EXPECT_EQ(ExecPopupMenu({{u"Cut", true}}, 0, 0), -1);
   int argc = 1;
-  char name[] = "tests_platform";
+  char name[] = "tests_platform_qt";
   char* argv[] = {name, nullptr};
   QCoreApplication core(argc, argv);  // not a widget application
   EXPECT_EQ(ExecPopupMenu({{u"Cut", true}}, 0, 0), -1);

@@ -1,4 +1,4 @@
-#include "platform/scene_widget.h"
+#include "platform_qt/scene_widget.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input_codes.h"
+#include "platform_qt/input_codes.h"
 
 namespace oxbow::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/input_codes.h"
+#include "platform_qt/input_codes.h"
 
 namespace oxbow::platform {
 

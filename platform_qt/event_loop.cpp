@@ -1,4 +1,4 @@
-#include "platform/event_loop.h"
+#include "platform_qt/event_loop.h"
 
 #include <QApplication>
 #include <QThread>

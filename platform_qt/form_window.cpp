@@ -1,11 +1,11 @@
-#include "platform/form_window.h"
+#include "platform_qt/form_window.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 
-#include "platform/scene_frame.h"
+#include "platform_qt/scene_frame.h"
 
 namespace oxbow::platform {
 

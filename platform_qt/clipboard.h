@@ -1,21 +1,11 @@
 // The window system's clipboard: plain text, and the picture it holds.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/clipboard_picture.h"
 
 namespace oxbow::platform {
-
-// A picture as the scene library keeps its bitmaps: Width × Height 32-bit pixels, bytes R, G, B,
-// A, premultiplied, row 0 on top, no row padding. Empty (0 × 0) for none.
-struct ClipboardPicture {
-  // Larger pictures are not taken (1 GiB of pixels).
-  static constexpr int64_t kMaxPixels = int64_t{1} << 28;
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
 
 // Empty without a GUI application, off the application's thread or without text.
 std::u16string ClipboardText();

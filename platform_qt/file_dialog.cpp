@@ -1,4 +1,4 @@
-#include "platform/file_dialog.h"
+#include "platform_qt/file_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

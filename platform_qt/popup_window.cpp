@@ -1,6 +1,6 @@
-#include "platform/popup_window.h"
+#include "platform_qt/popup_window.h"
 
-#include "platform/scene_frame.h"
+#include "platform_qt/scene_frame.h"
 
 namespace oxbow::platform {
 

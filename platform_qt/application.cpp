@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform_qt/application.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/scene_widget.h"
+#include "platform_qt/scene_widget.h"
 
 namespace oxbow::platform {
 
