@@ -4,11 +4,24 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "app/cli/cli_options.h"
+#include "app/export/usage_error.h"
+#include "app/export_naming.h"
+#include "app/icon_export.h"
 
 namespace oxbow {
+
+// What to export: the pictures, where their icons go and how new files there are named.
+struct ToxExportRequest {
+  std::vector<std::filesystem::path> Inputs;
+  std::filesystem::path Output;
+  // Format of icons written into a folder; a file output takes its extension's.
+  ToxExportFormat FolderFormat = ToxExportFormat::Icns;
+  ToxSizeSelection Sizes;
+  ToxBatchNaming Naming;  // Format is set from FolderFormat when the plan is made
+};
 
 // The name that stands for the standard input (as a picture) or output (as OUTPUT).
 inline constexpr std::string_view kStandardStream = "-";
@@ -44,6 +57,6 @@ struct ToxExportPlan {
 // cannot write anything: an output file that is one of the pictures, several pictures into one
 // file, the standard input named twice, a folder format to the standard output, or sizes the format
 // cannot hold.
-ToxExportPlan PlanExport(const ToxCliOptions& options);
+ToxExportPlan PlanExport(const ToxExportRequest& request);
 
 }  // namespace oxbow

@@ -1,4 +1,4 @@
-#include "app/cli/icon_output.h"
+#include "app/export/icon_output.h"
 
 #include <unistd.h>
 

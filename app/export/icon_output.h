@@ -7,7 +7,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "app/cli/export_plan.h"
+#include "app/export/export_plan.h"
 #include "app/icon_folder.h"
 
 namespace oxbow {

@@ -1,4 +1,4 @@
-#include "app/cli/export_plan.h"
+#include "app/export/export_plan.h"
 
 #include <sys/stat.h>
 
@@ -52,10 +52,10 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-void RefuseOverwritingAPicture(const ToxCliOptions& options) {
-  for (const std::filesystem::path& input : options.Inputs)
-    if (!IsStandardStream(input) && SameFile(input, options.Output))
-      throw ToxUsageError("the output '" + options.Output.string() + "' is the picture '" +
+void RefuseOverwritingAPicture(const ToxExportRequest& request) {
+  for (const std::filesystem::path& input : request.Inputs)
+    if (!IsStandardStream(input) && SameFile(input, request.Output))
+      throw ToxUsageError("the output '" + request.Output.string() + "' is the picture '" +
                           input.string() + "' itself: name another output file");
 }
 
@@ -68,8 +68,8 @@ void RefuseEmptyIcons(ToxExportFormat format, const ToxSizeSelection& sizes) {
   throw ToxUsageError(why + ": the icon would hold no image (see --sizes)");
 }
 
-void RefuseSeveralStandardInputs(const ToxCliOptions& options) {
-  if (std::count_if(options.Inputs.begin(), options.Inputs.end(), IsStandardStream) > 1)
+void RefuseSeveralStandardInputs(const ToxExportRequest& request) {
+  if (std::count_if(request.Inputs.begin(), request.Inputs.end(), IsStandardStream) > 1)
     throw ToxUsageError("the standard input ('-') can be read only once");
 }
 
@@ -87,44 +87,44 @@ ToxPictureFacts FactsOf(const std::filesystem::path& input, int index, ToxNameRu
 
 }  // namespace
 
-ToxExportPlan PlanExport(const ToxCliOptions& options) {
-  RefuseSeveralStandardInputs(options);
+ToxExportPlan PlanExport(const ToxExportRequest& request) {
+  RefuseSeveralStandardInputs(request);
   ToxExportPlan plan;
-  if (IsStandardStream(options.Output)) {
+  if (IsStandardStream(request.Output)) {
     plan.Kind = ToxOutputKind::StandardOutput;
-    plan.Format = options.FolderFormat;
-    if (options.Inputs.size() > 1)
+    plan.Format = request.FolderFormat;
+    if (request.Inputs.size() > 1)
       throw ToxUsageError("several pictures cannot go to the standard output: name a folder");
     if (IsFolderFormat(plan.Format))
       throw ToxUsageError(
           "an iconset or hicolor icon is a folder and cannot go to the standard "
           "output: name a folder");
-    plan.Items.push_back({options.Inputs.front(), {}, {}});
-  } else if (!IsFolderOutput(options.Output)) {
+    plan.Items.push_back({request.Inputs.front(), {}, {}});
+  } else if (!IsFolderOutput(request.Output)) {
     plan.Kind = ToxOutputKind::File;
-    plan.Format = FormatOfFile(options.Output);
-    if (options.Inputs.size() > 1)
+    plan.Format = FormatOfFile(request.Output);
+    if (request.Inputs.size() > 1)
       throw ToxUsageError("several pictures need an output folder, not the file '" +
-                          options.Output.string() + "'");
-    RefuseOverwritingAPicture(options);
+                          request.Output.string() + "'");
+    RefuseOverwritingAPicture(request);
     // A folder icon is never replaced: its name is where the next free one is counted from.
     const std::filesystem::path wanted =
-        IsFolderFormat(plan.Format) ? options.Output.filename() : std::filesystem::path();
-    plan.Items.push_back({options.Inputs.front(), options.Output, wanted});
+        IsFolderFormat(plan.Format) ? request.Output.filename() : std::filesystem::path();
+    plan.Items.push_back({request.Inputs.front(), request.Output, wanted});
   } else {
     plan.Kind = ToxOutputKind::Folder;
-    plan.Format = options.FolderFormat;
-    plan.Folder = options.Output;
+    plan.Format = request.FolderFormat;
+    plan.Folder = request.Output;
   }
-  RefuseEmptyIcons(plan.Format, options.Sizes);
+  RefuseEmptyIcons(plan.Format, request.Sizes);
   if (!plan.Folder) return plan;
 
-  ToxBatchNaming naming = options.Naming;
+  ToxBatchNaming naming = request.Naming;
   naming.Format = plan.Format;
   std::set<std::filesystem::path> planned;
   const auto isPlanned = [&](const std::filesystem::path& path) { return planned.contains(path); };
-  for (size_t i = 0; i < options.Inputs.size(); ++i) {
-    const std::filesystem::path& input = options.Inputs[i];
+  for (size_t i = 0; i < request.Inputs.size(); ++i) {
+    const std::filesystem::path& input = request.Inputs[i];
     const WideString name =
         BuildOutputName(naming, FactsOf(input, static_cast<int>(i), naming.Rule));
     const std::filesystem::path output = FirstFreePath(*plan.Folder, name, isPlanned);

@@ -1,4 +1,4 @@
-#include "app/cli/export_runner.h"
+#include "app/export/export_runner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/cli/icon_output.h"
-#include "app/cli/stdin_picture.h"
+#include "app/export/icon_output.h"
+#include "app/export/stdin_picture.h"
 #include "app/icon_export.h"
 #include "app/icon_folder.h"
 #include "app/icon_source.h"

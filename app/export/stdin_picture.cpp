@@ -1,4 +1,4 @@
-#include "app/cli/stdin_picture.h"
+#include "app/export/stdin_picture.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli_options.h"
+#include "app/export/usage_error.h"
 
 namespace oxbow {
 

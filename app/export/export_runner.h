@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/export_plan.h"
+#include "app/export/export_plan.h"
 #include "app/icon_render.h"
 
 namespace oxbow {
