@@ -15,9 +15,9 @@
 #include "oxbow/controls/ox_open_dialog.h"
 #include "oxbow/controls/ox_save_dialog.h"
 #include "oxbow/drawing/ox_bitmap.h"
-#include "platform/clipboard.h"
-#include "platform/file_dialog.h"
-#include "platform/form_window.h"
+#include "platform_qt/clipboard.h"
+#include "platform_qt/file_dialog.h"
+#include "platform_qt/form_window.h"
 
 namespace {
 

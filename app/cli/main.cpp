@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/cli/cli_options.h"
-#include "app/cli/export_plan.h"
-#include "app/cli/export_runner.h"
-#include "app/cli/icon_output.h"
-#include "app/cli/stdin_picture.h"
+#include "app/export/export_plan.h"
+#include "app/export/export_runner.h"
+#include "app/export/icon_output.h"
+#include "app/export/stdin_picture.h"
 #include "oxbow/backend/ox_backend.h"
 #include "oxbow/backend/ox_headless_text.h"
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/cli/export_runner.h"
+#include "app/export/export_runner.h"
 
 namespace oxbow {
 

@@ -16,10 +16,10 @@
 #include "oxbow/controls/ox_image_thread.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_popup_menu.h"
-#include "platform/application.h"
-#include "platform/event_loop.h"
-#include "platform/form_window.h"
 #include "platform/timers.h"
+#include "platform_qt/application.h"
+#include "platform_qt/event_loop.h"
+#include "platform_qt/form_window.h"
 
 namespace {
 

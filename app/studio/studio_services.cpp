@@ -11,14 +11,14 @@
 #include "oxbow/controls/ox_save_dialog.h"
 #include "oxbow/scene/ox_popup_menu.h"
 #include "oxbow/scene/ox_resources.h"
-#include "platform/clipboard.h"
-#include "platform/color_dialog.h"
-#include "platform/custom_icon.h"
-#include "platform/desktop.h"
-#include "platform/file_dialog.h"
-#include "platform/form_window.h"
-#include "platform/popup_menu.h"
-#include "platform/popup_window.h"
+#include "platform_qt/clipboard.h"
+#include "platform_qt/color_dialog.h"
+#include "platform_qt/custom_icon.h"
+#include "platform_qt/desktop.h"
+#include "platform_qt/file_dialog.h"
+#include "platform_qt/form_window.h"
+#include "platform_qt/popup_menu.h"
+#include "platform_qt/popup_window.h"
 
 namespace oxbow {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "oxbow/classes/ox_unicode.h"
-#include "platform/clipboard.h"
+#include "platform/clipboard_picture.h"
 
 namespace oxbow {
 

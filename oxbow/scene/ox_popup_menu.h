@@ -8,7 +8,7 @@
 
 #include "oxbow/scene/ox_input_types.h"
 #include "oxbow/scene/ox_object.h"
-#include "platform/popup_menu.h"
+#include "platform/menu_entry.h"
 
 namespace oxbow {
 

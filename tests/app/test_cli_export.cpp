@@ -20,8 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli/export_plan.h"
-#include "app/cli/export_runner.h"
+#include "app/cli/cli_options.h"
+#include "app/export/export_plan.h"
+#include "app/export/export_runner.h"
 #include "app/icon_source.h"
 #include "encoder_fixtures.h"
 #include "oxbow/drawing/ox_filter.h"

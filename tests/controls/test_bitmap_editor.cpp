@@ -28,8 +28,8 @@
 #include "oxbow/drawing/ox_bitmap.h"
 #include "oxbow/objects/ox_paint_box.h"
 #include "oxbow/objects/ox_selection.h"
-#include "platform/form_window.h"
 #include "platform/timers.h"
+#include "platform_qt/form_window.h"
 #include "test_application.h"
 
 namespace oxbow {

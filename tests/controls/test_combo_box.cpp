@@ -21,10 +21,10 @@
 #include "oxbow/objects/ox_rectangle.h"
 #include "oxbow/objects/ox_text.h"
 #include "oxbow/scene/ox_popup_menu.h"
-#include "platform/popup_window.h"
 #include "platform/timers.h"
+#include "platform_qt/popup_window.h"
 #include "test_application.h"
-#include "tests/platform/offscreen_application.h"
+#include "tests/platform_qt/offscreen_application.h"
 
 namespace oxbow::testing {
 namespace {

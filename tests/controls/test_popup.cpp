@@ -13,10 +13,10 @@
 #include "oxbow/controls/ox_popup.h"
 #include "oxbow/scene/ox_custom_scene.h"
 #include "oxbow/scene/ox_resources.h"
-#include "platform/popup_window.h"
 #include "platform/scene_surface.h"
 #include "platform/timers.h"
-#include "tests/platform/offscreen_application.h"
+#include "platform_qt/popup_window.h"
+#include "tests/platform_qt/offscreen_application.h"
 
 namespace oxbow {
 namespace {

@@ -20,6 +20,7 @@ LAYERS = [
     'oxbow/ani',
     'oxbow/controls',
     'encoders',
+    'platform_qt',
     'app',
 ]
 SOURCE_EXTENSIONS = ('.h', '.cpp')

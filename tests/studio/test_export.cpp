@@ -10,7 +10,7 @@
 #include "oxbow/controls/ox_expander.h"
 #include "oxbow/controls/ox_image_list_box.h"
 #include "oxbow/controls/ox_popup_box.h"
-#include "platform/custom_icon.h"
+#include "platform_qt/custom_icon.h"
 #include "studio_form_scene.h"
 
 namespace oxbow::testing {

@@ -1,0 +1,2 @@
+// A header of the Qt half of the platform layer.
+#pragma once
